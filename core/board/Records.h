@@ -1,0 +1,63 @@
+#pragma once
+// The records of a board. Every coordinate is in display units (twips of the board picture),
+// converted once by the loader and rewritten in place by every view change.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "board/Palette.h"
+
+namespace quillon {
+
+struct OutlinePoint {
+    double x = 0;
+    double y = 0;
+    double r = 0;       // the row's r value as read, in board units; nothing draws it
+    int16_t group = 0;  // neighbours of the same group are joined
+};
+
+struct PinRecord {
+    double x = 0;
+    double y = 0;
+    int16_t pin = 0;
+    QString name;
+    QString part;
+    int16_t layer = 0;  // 1 top, 2 bottom, 0 both faces
+    QString net;
+    PaletteIndex color = 0;
+};
+
+struct PartRecord {
+    double x1 = 0;  // (x1, y1) and (x2, y2) are opposite corners; upper-left first at load
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    QString name;
+    PaletteIndex color = 0;
+};
+
+struct NailRecord {
+    double x = 0;
+    double y = 0;
+    QString nail;
+    QString type;
+    QString grid;
+    QString netName;
+    PaletteIndex color = 0;
+};
+
+enum class Side { Top, Bottom };
+
+// The seven record arrays of one loaded board. They exist only together: a board is loaded
+// whole or not at all. An empty query result gives one blank record, never an empty array.
+struct BoardArrays {
+    std::vector<OutlinePoint> outline;
+    std::vector<PinRecord> bottomPins;
+    std::vector<PinRecord> topPins;
+    std::vector<PartRecord> bottomParts;
+    std::vector<PartRecord> topParts;
+    std::vector<NailRecord> bottomNails;
+    std::vector<NailRecord> topNails;
+};
+
+}  // namespace quillon

@@ -1,0 +1,106 @@
+#pragma once
+// A picture box used as a drawing target: a twips canvas over a persistent image.
+// Coordinates are twips (1440 per inch), origin top-left, y downward, handed over in single
+// precision. This is the only place that turns twips into device pixels:
+//     device px = twips * logicalDpi / 1440 * devicePixelRatio
+// so that the rest of the viewer never sees a pixel.
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <optional>
+
+namespace quillon {
+
+class DrawingSurface {
+public:
+    enum class ScaleMode { Twips, Millimetres };
+
+    DrawingSurface();
+
+    // Outer size in twips (what Width and Height report) and the device the surface is shown on.
+    // Resizing keeps the drawing where it fits and fills new area with the back colour.
+    void setOuterSize(float widthTwips, float heightTwips);
+    void setDevice(double logicalDpi, double devicePixelRatio);
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    double logicalDpi() const { return dpi_; }
+    double devicePixelRatio() const { return dpr_; }
+    // Device pixels per twip.
+    double pixelsPerTwip() const { return dpi_ / 1440.0 * dpr_; }
+
+    // Inner drawing area in the current scale mode (the whole outer area: the surface has no
+    // border of its own).
+    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    ScaleMode scaleMode() const { return scaleMode_; }
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    void setBackColor(QRgb c) { backColor_ = c; }
+    void setForeColor(QRgb c) { foreColor_ = c; }
+    void setFont(const QFont& f) { font_ = f; }
+    QRgb backColor() const { return backColor_; }
+    QRgb foreColor() const { return foreColor_; }
+    const QFont& font() const { return font_; }
+
+    // With AutoRedraw on (the default) drawing goes into the persistent image; off, it goes to an
+    // on-screen layer only, which the next Cls removes.
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    bool autoRedraw() const { return autoRedraw_; }
+
+    // Fills the persistent image with the back colour and removes the on-screen layer; the
+    // background picture shows again on screen.
+    void Cls();
+    // Straight line, 1 pixel wide, end points included; current position becomes (x2, y2).
+    void Line(float x1, float y1, float x2, float y2);  // in the fore colour
+    void Line(float x1, float y1, float x2, float y2, QRgb color);
+    // Outline of the axis-parallel rectangle with these opposite corners, in either order;
+    // current position becomes (x2, y2).
+    void Box(float x1, float y1, float x2, float y2);  // in the fore colour
+    void Box(float x1, float y1, float x2, float y2, QRgb color);
+    // Circle outline, radius r in horizontal twips; current position becomes (x, y).
+    void Circle(float x, float y, float r, QRgb color);
+    // Text in the font and fore colour, transparent background, top-left corner at the current
+    // position.
+    void Print(const QString& text);
+    float currentX() const { return curX_; }
+    float currentY() const { return curY_; }
+    void setCurrentPosition(float x, float y) { curX_ = x; curY_ = y; }
+
+    // Copies a picture into the destination rectangle (current scale); with a source rectangle
+    // (in the picture's own twips at this surface's device), a negative source width mirrors it
+    // left to right.
+    void PaintPicture(const QImage& picture, const QRectF& dest);
+    void PaintPicture(const QImage& picture, const QRectF& dest, const QRectF& source);
+
+    // The background picture, shown unscaled at the top-left corner under the drawing.
+    void setPicture(std::optional<QImage> picture);
+    const std::optional<QImage>& picture() const { return picture_; }
+
+    // A copy of the persistent image (device pixels, with the device pixel ratio set).
+    QImage Image() const;
+    // The persistent image itself, for fast drawing and for showing.
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // What the screen shows: the background picture, the persistent drawing over it, and the
+    // on-screen layer on top.
+    QImage composed() const;
+
+private:
+    float width_ = 0;
+    float height_ = 0;
+    double dpi_ = 96;
+    double dpr_ = 1;
+    ScaleMode scaleMode_ = ScaleMode::Twips;
+    QRgb backColor_ = 0xFF000000;
+    QRgb foreColor_ = 0xFFFFFFFF;
+    QFont font_;
+    bool autoRedraw_ = true;
+    float curX_ = 0;
+    float curY_ = 0;
+    QImage image_;
+    std::optional<QImage> overlay_;
+    std::optional<QImage> picture_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test: unit, headless window and
+# end-to-end under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+./scripts/install-deps.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON >/dev/null
+cmake --build build/test -j"$(nproc)"
+cd build/test
+ctest -j"$(nproc)" --output-on-failure --timeout 300
