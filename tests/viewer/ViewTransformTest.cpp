@@ -75,9 +75,11 @@ TEST(ViewTransform, ZoomLimitsAreExclusive) {
         const BoardArrays before = *m.arrays;
         EXPECT_EQ(ZoomAbout(m, c.factor, 450, 300), c.accepted) << c.scale;
         EXPECT_EQ(m.zoomScale, c.after) << c.scale;
-        if (!c.accepted) EXPECT_EQ(m.arrays->topPins[0].x, before.topPins[0].x);
-        if (c.accepted && c.factor == 0.5f)  // coordinates halve exactly about the point
-            EXPECT_DOUBLE_EQ(m.arrays->topPins[0].x, 450 + (100 - 450) * 0.5);
+        // Refused: nothing moves. Accepted halving: coordinates halve exactly about the point.
+        const double expectedX = !c.accepted ? before.topPins[0].x
+                                 : c.factor == 0.5f ? 450 + (100 - 450) * 0.5
+                                                    : 450 + (100 - 450) * 2.0;
+        EXPECT_DOUBLE_EQ(m.arrays->topPins[0].x, expectedX) << c.scale;
     }
 }
 
