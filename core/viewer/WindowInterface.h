@@ -1,0 +1,37 @@
+#pragma once
+// What the viewer needs of its window. The real window implements it with Qt widgets; tests
+// implement it with a scripted stand-in.
+#include <QString>
+
+namespace quillon {
+
+enum class MessageIcon { None, Error };
+
+class WindowInterface {
+public:
+    virtual ~WindowInterface() = default;
+
+    // A modal message box with one OK button and the caption "Quillon".
+    virtual void showMessage(const QString& text, MessageIcon icon) = 0;
+    // A modal input box; the empty text when cancelled. A CR LF in the prompt starts a new line.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) = 0;
+    // Panel 1 of the status bar.
+    virtual void setStatusText(const QString& text) = 0;
+    virtual void setCaption(const QString& text) = 0;
+    // The label that names the face shown (lblTB).
+    virtual void setFaceLabel(const QString& text) = 0;
+    virtual void setNavigatorVisible(bool visible) = 0;
+    virtual bool navigatorVisible() const = 0;
+    // Enables every control and menu entry, for good.
+    virtual void enableBoardCommands() = 0;
+    // The hourglass pointer while a board loads.
+    virtual void setBusy(bool busy) = 0;
+    virtual void focusBoardPicture() = 0;
+    // The state of "&Show part Name".
+    virtual bool showPartNames() const = 0;
+    // The board picture or the navigator changed and must be shown again.
+    virtual void surfacesChanged() = 0;
+};
+
+}  // namespace quillon
