@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Opens the sample board from the command line, zooms in from the menu, turns the board, opens a
+# corrupt file through File > Open and reads the message, then exits through File > Exit.
+set -euo pipefail
+APP="$1" BOARD="$2" WORK="$3"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+rm -rf "$WORK" && mkdir -p "$WORK"
+LOG="$WORK/app.log" SEEN=0
+source "$HERE/xsession.sh"
+trap stop_x EXIT
+start_x
+
+printf 'this is not a board file\n' >"$WORK/corrupt.qln"
+
+QT_LOGGING_RULES='quillon.trace=true' "$APP" "$BOARD" >"$LOG" 2>&1 &
+APP_PID=$!
+wait_for "caption: $BOARD" 30 || fail "the board did not load"
+wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
+WID=$(xdotool search --sync --pid "$APP_PID" --name "$BOARD" | head -1)
+xdotool windowactivate --sync "$WID" 2>/dev/null || true
+sleep 0.3
+import -window root "$WORK/1-loaded.png"
+# The outline is pure red: the board is on screen.
+red=$(convert "$WORK/1-loaded.png" -fill black +opaque '#FF0000' -fill white -opaque '#FF0000' \
+      -format '%[fx:mean*w*h]' info:)
+[[ "${red%.*}" -gt 100 ]] || fail "no outline on screen ($red red pixels)"
+
+# Zoom&In from the menu bar (its access key), then Turn.
+scale0=$(grep -oE 'redraw: zoomScale=[0-9]+' "$LOG" | tail -1 | grep -oE '[0-9]+$')
+xdotool key --window "$WID" alt+i
+wait_for 'redraw: zoomScale=' || fail "no redraw after Zoom In"
+scale1=$(grep -oE 'zoomScale=[0-9]+' <<<"$MATCH" | grep -oE '[0-9]+$')
+[[ "$scale1" -eq $((scale0 * 2)) ]] || fail "Zoom In gave zoomScale $scale1 from $scale0"
+import -window root "$WORK/2-zoomed.png"
+xdotool key --window "$WID" alt+t
+wait_for 'face: Bottom' || fail "Turn did not show the bottom face"
+sleep 0.2
+import -window root "$WORK/3-turned.png"
+
+# File > Open a corrupt file: a message names it, and the board stays.
+xdotool key --window "$WID" ctrl+o
+sleep 0.8
+xdotool type --delay 5 "$WORK/corrupt.qln"
+xdotool key Return
+wait_for "message: .*corrupt.qln" || fail "no message for the corrupt file"
+sleep 0.3
+import -window root "$WORK/4-corrupt-message.png"
+xdotool key Return
+sleep 0.3
+[[ "$(xdotool getwindowname "$WID")" == "$BOARD" ]] || fail "the caption changed after a failed load"
+
+# File > Exit ends the viewer.
+xdotool key --window "$WID" alt+f
+sleep 0.3
+xdotool key x
+for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$APP_PID" 2>/dev/null; then fail "the viewer did not exit"; fi
+wait "$APP_PID" || true
+APP_PID=
+echo "1 passed, 0 failed"

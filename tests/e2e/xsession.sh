@@ -1,0 +1,50 @@
+# Shared by the end-to-end scripts: a private Xvfb display with matchbox as window manager, and
+# small helpers to wait for the app's trace output. Source it; call start_x, then stop_x.
+
+start_x() {
+  local dfile="$WORK/display"
+  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$dfile" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 100); do [[ -s "$dfile" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -1 "$dfile")"
+  until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+  matchbox-window-manager -use_titlebar no >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+  sleep 0.3
+}
+
+stop_x() {
+  [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
+  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  return 0
+}
+
+# wait_for PATTERN [SECONDS]: waits until a line of the app's log after line SEEN matches the
+# extended regular expression PATTERN; sets MATCH to that line and SEEN to its number. Call it
+# directly, not in $(...), so that SEEN moves on.
+wait_for() {
+  local pattern="$1" limit="${2:-20}" i n
+  for ((i = 0; i < limit * 20; i++)); do
+    n=$(awk -v s="$SEEN" -v p="$pattern" 'NR > s && $0 ~ p { print NR; exit }' "$LOG")
+    if [[ -n "$n" ]]; then
+      SEEN=$n
+      MATCH=$(sed -n "${n}p" "$LOG")
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "timed out waiting for: $pattern" >&2
+  echo "--- app log ---" >&2
+  cat "$LOG" >&2
+  return 1
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
