@@ -4,22 +4,42 @@
 // precision. This is the only place that turns twips into device pixels:
 //     device px = twips * logicalDpi / 1440 * devicePixelRatio
 // so that the rest of the viewer never sees a pixel.
+//
+// Pixels: a point lights the device pixel that contains it. The image is as many device pixels
+// as the outer size covers, a partial pixel counting as a whole one (rounded up), at most 32,767
+// each way. Lines, boxes and circle outlines are set pixel by pixel straight into the image
+// (PixelRaster), text through cached stamps (TextStamp); QPainter serves only PaintPicture.
+//
+// Background picture: as in a picture box with a persistent image, setting a picture paints it
+// into the persistent image at the top-left corner, unscaled; Cls fills the back colour and
+// paints the picture again; setting no picture leaves the image as it is until the next Cls.
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace quillon {
+
+namespace raster {
+class CircleStamp;
+class TextStamps;
+}  // namespace raster
 
 class DrawingSurface {
 public:
     enum class ScaleMode { Twips, Millimetres };
 
     DrawingSurface();
+    ~DrawingSurface();
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
 
     // Outer size in twips (what Width and Height report) and the device the surface is shown on.
-    // Resizing keeps the drawing where it fits and fills new area with the back colour.
+    // Resizing keeps the drawing where it fits and fills new area with the back colour; so does a
+    // change of device (the drawing keeps its pixels, it is not rescaled).
     void setOuterSize(float widthTwips, float heightTwips);
     void setDevice(double logicalDpi, double devicePixelRatio);
     float Width() const { return width_; }
@@ -35,6 +55,8 @@ public:
     ScaleMode scaleMode() const { return scaleMode_; }
     float ScaleWidth() const;
     float ScaleHeight() const;
+    // Twips per unit of the current scale mode.
+    double twipsPerUnit() const;
 
     void setBackColor(QRgb c) { backColor_ = c; }
     void setForeColor(QRgb c) { foreColor_ = c; }
@@ -48,8 +70,9 @@ public:
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
     bool autoRedraw() const { return autoRedraw_; }
 
-    // Fills the persistent image with the back colour and removes the on-screen layer; the
-    // background picture shows again on screen.
+    // Fills the persistent image with the back colour, paints the background picture in again and
+    // removes the on-screen layer. With AutoRedraw off only the on-screen layer goes, so the screen
+    // shows the persistent image again. The current position returns to (0, 0).
     void Cls();
     // Straight line, 1 pixel wide, end points included; current position becomes (x2, y2).
     void Line(float x1, float y1, float x2, float y2);  // in the fore colour
@@ -61,17 +84,22 @@ public:
     // Circle outline, radius r in horizontal twips; current position becomes (x, y).
     void Circle(float x, float y, float r, QRgb color);
     // Text in the font and fore colour, transparent background, top-left corner at the current
-    // position.
+    // position; then the current position moves to the start of the next line (x 0, y one line
+    // further down).
     void Print(const QString& text);
-    float currentX() const { return curX_; }
-    float currentY() const { return curY_; }
-    void setCurrentPosition(float x, float y) { curX_ = x; curY_ = y; }
+    // Current position, in the current scale.
+    float currentX() const;
+    float currentY() const;
+    void setCurrentPosition(float x, float y);
 
     // Copies a picture into the destination rectangle (current scale); with a source rectangle
-    // (in the picture's own twips at this surface's device), a negative source width mirrors it
-    // left to right.
+    // (in the picture's own twips at this surface's dpi), a negative source width mirrors it
+    // left to right (and a negative height top to bottom).
     void PaintPicture(const QImage& picture, const QRectF& dest);
     void PaintPicture(const QImage& picture, const QRectF& dest, const QRectF& source);
+    // The picture at its natural size (its logical size at this surface's dpi), top-left corner at
+    // the point (current scale).
+    void PaintPicture(const QImage& picture, const QPointF& topLeft);
 
     // The background picture, shown unscaled at the top-left corner under the drawing.
     void setPicture(std::optional<QImage> picture);
@@ -82,11 +110,20 @@ public:
     // The persistent image itself, for fast drawing and for showing.
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
-    // What the screen shows: the background picture, the persistent drawing over it, and the
+    // What the screen shows: the persistent drawing (background picture included) with the
     // on-screen layer on top.
     QImage composed() const;
+    // Whether the on-screen layer holds a drawing.
+    bool hasOverlay() const { return overlayShown_; }
 
 private:
+    void resizeImage();
+    QImage& target();
+    double devX(float x) const;  // current scale to device pixels
+    double devY(float y) const;
+    void paintBackground();
+    void paintPicture(const QImage& picture, const QRectF& destDev, const QRectF& sourcePx);
+
     float width_ = 0;
     float height_ = 0;
     double dpi_ = 96;
@@ -96,11 +133,14 @@ private:
     QRgb foreColor_ = 0xFFFFFFFF;
     QFont font_;
     bool autoRedraw_ = true;
-    float curX_ = 0;
-    float curY_ = 0;
+    double curX_ = 0;  // twips
+    double curY_ = 0;
     QImage image_;
     std::optional<QImage> overlay_;
+    bool overlayShown_ = false;
     std::optional<QImage> picture_;
+    std::unique_ptr<raster::CircleStamp> circles_;
+    std::unique_ptr<raster::TextStamps> text_;
 };
 
 }  // namespace quillon

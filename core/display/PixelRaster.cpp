@@ -1,0 +1,226 @@
+#include "display/PixelRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quillon::raster {
+
+namespace {
+
+// Liang-Barsky: trims the segment to the rectangle [lo, hi] on both axes; false when it misses.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi,
+                 double yhi) {
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0.0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const double nx1 = x1 + t0 * dx;
+    const double ny1 = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+bool finite(double a, double b, double c, double d) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// The pixel holding a coordinate, for coordinates already known to be near the image.
+int64_t pixelOf(double v) {
+    return static_cast<int64_t>(std::floor(v));
+}
+
+// Clamps a far coordinate to just outside the image so that spans stay short.
+int64_t pixelClamped(double v, int size) {
+    const double f = std::floor(v);
+    if (f < -1.0) return -1;
+    if (f > size) return size;
+    return static_cast<int64_t>(f);
+}
+
+}  // namespace
+
+Target targetOf(QImage& image) {
+    Target t;
+    if (image.isNull() || image.depth() != 32) return t;
+    t.bits = reinterpret_cast<uint32_t*>(image.bits());
+    t.stride = image.bytesPerLine() / 4;
+    t.width = image.width();
+    t.height = image.height();
+    return t;
+}
+
+void hspan(const Target& t, int64_t x1, int64_t x2, int64_t y, uint32_t c) {
+    if (y < 0 || y >= t.height) return;
+    if (x1 > x2) std::swap(x1, x2);
+    x1 = std::max<int64_t>(x1, 0);
+    x2 = std::min<int64_t>(x2, t.width - 1);
+    if (x1 > x2) return;
+    uint32_t* row = t.bits + y * t.stride;
+    std::fill(row + x1, row + x2 + 1, c);
+}
+
+void vspan(const Target& t, int64_t x, int64_t y1, int64_t y2, uint32_t c) {
+    if (x < 0 || x >= t.width) return;
+    if (y1 > y2) std::swap(y1, y2);
+    y1 = std::max<int64_t>(y1, 0);
+    y2 = std::min<int64_t>(y2, t.height - 1);
+    uint32_t* p = t.bits + y1 * t.stride + x;
+    for (int64_t y = y1; y <= y2; ++y, p += t.stride) *p = c;
+}
+
+void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+    if (!t.valid() || !finite(x1, y1, x2, y2)) return;
+    // Far end points are first brought to a margin around the image, so the walk stays short;
+    // near ones keep their exact pixels.
+    const double lo = -2.0;
+    const double xhi = t.width + 2.0;
+    const double yhi = t.height + 2.0;
+    const bool inside = x1 >= lo && x1 <= xhi && y1 >= lo && y1 <= yhi && x2 >= lo && x2 <= xhi &&
+                        y2 >= lo && y2 <= yhi;
+    if (!inside && !clipSegment(x1, y1, x2, y2, lo, lo, xhi, yhi)) return;
+    int64_t ax = pixelOf(x1);
+    int64_t ay = pixelOf(y1);
+    const int64_t bx = pixelOf(x2);
+    const int64_t by = pixelOf(y2);
+    if (ay == by) return hspan(t, ax, bx, ay, c);
+    if (ax == bx) return vspan(t, ax, ay, by, c);
+    // Bresenham, from the first end point to the second, both included.
+    const int64_t dx = std::abs(bx - ax);
+    const int64_t dy = -std::abs(by - ay);
+    const int64_t sx = ax < bx ? 1 : -1;
+    const int64_t sy = ay < by ? 1 : -1;
+    int64_t err = dx + dy;
+    for (;;) {
+        t.set(static_cast<int>(ax), static_cast<int>(ay), c);
+        if (ax == bx && ay == by) break;
+        const int64_t e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            ax += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            ay += sy;
+        }
+    }
+}
+
+void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+    if (!t.valid() || !finite(x1, y1, x2, y2)) return;
+    const int64_t l = pixelClamped(std::min(x1, x2), t.width);
+    const int64_t r = pixelClamped(std::max(x1, x2), t.width);
+    const int64_t top = pixelClamped(std::min(y1, y2), t.height);
+    const int64_t bottom = pixelClamped(std::max(y1, y2), t.height);
+    hspan(t, l, r, top, c);
+    hspan(t, l, r, bottom, c);
+    vspan(t, l, top, bottom, c);
+    vspan(t, r, top, bottom, c);
+}
+
+void CircleStamp::prepare(int r, qsizetype stride) {
+    if (r == radius_ && stride == stride_) return;
+    if (r != radius_) {
+        // Midpoint circle: one octant, mirrored eight ways, duplicates removed.
+        std::vector<std::pair<int32_t, int32_t>> pts;
+        int32_t x = 0;
+        int32_t y = r;
+        int32_t d = 1 - r;
+        while (x <= y) {
+            const std::pair<int32_t, int32_t> oct[8] = {{x, y}, {-x, y}, {x, -y}, {-x, -y},
+                                                        {y, x}, {-y, x}, {y, -x}, {-y, -x}};
+            pts.insert(pts.end(), std::begin(oct), std::end(oct));
+            if (d < 0) {
+                d += 2 * x + 3;
+            } else {
+                d += 2 * (x - y) + 5;
+                --y;
+            }
+            ++x;
+        }
+        std::sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second < b.second : a.first < b.first;
+        });
+        pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+        dx_.clear();
+        dy_.clear();
+        for (const auto& [px, py] : pts) {
+            dx_.push_back(px);
+            dy_.push_back(py);
+        }
+    }
+    offset_.resize(dx_.size());
+    for (size_t i = 0; i < dx_.size(); ++i) offset_[i] = dy_[i] * stride + dx_[i];
+    radius_ = r;
+    stride_ = stride;
+}
+
+namespace {
+
+// A circle too large for a stamp: for every visible row and every visible column, the outline
+// points on it, which together give a closed outline of the right radius.
+void largeCircle(const Target& t, int64_t cx, int64_t cy, double r, uint32_t c) {
+    const double r2 = r * r;
+    const int64_t ylo = std::max<int64_t>(0, cy - static_cast<int64_t>(r));
+    const int64_t yhi = std::min<int64_t>(t.height - 1, cy + static_cast<int64_t>(r));
+    for (int64_t y = ylo; y <= yhi; ++y) {
+        const double d = static_cast<double>(y - cy);
+        const auto w = static_cast<int64_t>(std::llround(std::sqrt(std::max(0.0, r2 - d * d))));
+        if (cx - w >= 0 && cx - w < t.width) t.set(static_cast<int>(cx - w), int(y), c);
+        if (cx + w >= 0 && cx + w < t.width) t.set(static_cast<int>(cx + w), int(y), c);
+    }
+    const int64_t xlo = std::max<int64_t>(0, cx - static_cast<int64_t>(r));
+    const int64_t xhi = std::min<int64_t>(t.width - 1, cx + static_cast<int64_t>(r));
+    for (int64_t x = xlo; x <= xhi; ++x) {
+        const double d = static_cast<double>(x - cx);
+        const auto h = static_cast<int64_t>(std::llround(std::sqrt(std::max(0.0, r2 - d * d))));
+        if (cy - h >= 0 && cy - h < t.height) t.set(int(x), static_cast<int>(cy - h), c);
+        if (cy + h >= 0 && cy + h < t.height) t.set(int(x), static_cast<int>(cy + h), c);
+    }
+}
+
+}  // namespace
+
+void CircleStamp::draw(const Target& t, double cx, double cy, double r, uint32_t c) {
+    if (!t.valid() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
+    r = std::abs(r);
+    const double rr = std::nearbyint(r);
+    // Whole circle outside the image: nothing to do (also keeps far centres out of integers).
+    if (cx + rr < -1.0 || cy + rr < -1.0 || cx - rr > t.width + 1.0 || cy - rr > t.height + 1.0)
+        return;
+    const auto ix = static_cast<int64_t>(std::floor(cx));
+    const auto iy = static_cast<int64_t>(std::floor(cy));
+    if (rr > kMaxRadius) return largeCircle(t, ix, iy, rr, c);
+    const int ir = static_cast<int>(rr);
+    prepare(ir, t.stride);
+    if (ix - ir >= 0 && iy - ir >= 0 && ix + ir < t.width && iy + ir < t.height) {
+        uint32_t* centre = t.bits + iy * t.stride + ix;
+        const qsizetype* off = offset_.data();
+        const size_t n = offset_.size();
+        for (size_t i = 0; i < n; ++i) centre[off[i]] = c;
+        return;
+    }
+    for (size_t i = 0; i < dx_.size(); ++i)
+        t.set(static_cast<int>(ix + dx_[i]), static_cast<int>(iy + dy_[i]), c);
+}
+
+}  // namespace quillon::raster
