@@ -1,0 +1,247 @@
+#include "board/ReaderProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "board/BoardError.h"
+#include "board/BoardMessages.h"
+#include "board/ReaderStream.h"
+
+extern char** environ;
+
+namespace quillon {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TimedOut {};
+
+// The read end of the reader's pipe, read against a deadline and a cap on the bytes.
+class PipeSource : public ByteSource {
+public:
+    PipeSource(int fd, Clock::time_point deadline, qint64 cap)
+        : fd_(fd), deadline_(deadline), cap_(cap) {}
+    qsizetype read(char* buf, qsizetype max) override {
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now())
+                    .count();
+            if (left <= 0) throw TimedOut{};
+            pollfd p{fd_, POLLIN, 0};
+            const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready < 0) return 0;
+            if (ready == 0) continue;
+            const ssize_t n = ::read(fd_, buf, static_cast<size_t>(max));
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) return 0;
+            total_ += n;
+            if (total_ > cap_)
+                throw MalformedStream("the reader sent far more than the file holds");
+            return n;
+        }
+    }
+
+private:
+    int fd_;
+    Clock::time_point deadline_;
+    qint64 cap_;
+    qint64 total_ = 0;
+};
+
+// The child process: killed and reaped on every way out, so no reader outlives a load and no
+// zombie stays behind.
+class Child {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (!reaped_) {
+            kill();
+            waitBlocking();
+        }
+    }
+    void kill() {
+        if (!reaped_) ::kill(pid_, SIGKILL);
+        killed_ = true;
+    }
+    // Waits until the child ends or the deadline passes; true when it ended.
+    bool waitUntil(Clock::time_point deadline) {
+        for (;;) {
+            const pid_t r = ::waitpid(pid_, &status_, WNOHANG);
+            if (r == pid_) {
+                reaped_ = true;
+                return true;
+            }
+            if (r < 0 && errno != EINTR) {
+                reaped_ = true;  // not ours any more (reaped elsewhere): nothing left to wait for
+                status_ = -1;
+                return true;
+            }
+            if (Clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    void waitBlocking() {
+        while (!reaped_) {
+            const pid_t r = ::waitpid(pid_, &status_, 0);
+            if (r == pid_ || (r < 0 && errno != EINTR)) reaped_ = true;
+        }
+    }
+    bool exitedCleanly() const {
+        return reaped_ && status_ != -1 && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+    }
+    bool signalled(int sig) const {
+        return reaped_ && status_ != -1 && WIFSIGNALED(status_) && WTERMSIG(status_) == sig;
+    }
+    bool crashed() const { return reaped_ && status_ != -1 && WIFSIGNALED(status_) && !killed_; }
+
+private:
+    pid_t pid_;
+    int status_ = 0;
+    bool reaped_ = false;
+    bool killed_ = false;
+};
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    void close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+pid_t spawnReader(const QString& path, const QByteArray& program, int seconds, int writeFd) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, writeFd, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const QByteArray file = QFile::encodeName(path);
+    const QByteArray limit = QByteArray::number(seconds);
+    char* argv[] = {const_cast<char*>(program.constData()), const_cast<char*>(file.constData()),
+                    const_cast<char*>(limit.constData()), nullptr};
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, program.constData(), &actions, &attr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    return pid;
+}
+
+}  // namespace
+
+QString readerProgram() {
+    const QByteArray env = qgetenv("QUILLON_READER");
+    if (!env.isEmpty()) return QFile::decodeName(env);
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QFileInfo(self).absolutePath() + QStringLiteral("/quillon-reader");
+}
+
+int readerTimeLimit(qint64 fileSize) {
+    return 10 + static_cast<int>(std::min<qint64>(fileSize / 50'000'000, 600));
+}
+
+BoardTables runReader(const QString& path, qint64 fileSize) {
+    const QString program = readerProgram();
+    const int seconds = readerTimeLimit(fileSize);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        throw BoardError(
+            messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));
+    Fd readEnd(fds[0]);
+    Fd writeEnd(fds[1]);
+    const pid_t pid = spawnReader(path, QFile::encodeName(program), seconds, writeEnd.get());
+    if (pid < 0)
+        throw BoardError(
+            messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));
+    writeEnd.close();
+    Child child(pid);
+
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    PipeSource source(readEnd.get(), deadline, 64 * 1024 * 1024 + 16 * fileSize);
+    ReaderResult result;
+    QString failure;
+    try {
+        result = decodeReaderStream(source);
+    } catch (const TimedOut&) {
+        child.kill();
+        child.waitBlocking();
+        throw BoardError(messages::damaged(
+            path, QStringLiteral("reading it took longer than %1 seconds").arg(seconds)));
+    } catch (const MalformedStream&) {
+        failure = QStringLiteral("its reader gave an unreadable answer");
+    }
+    readEnd.close();
+    // A sound reader ends as soon as its stream does; one that sent garbage gets a moment to end
+    // by itself (a crash explains the garbage better), then is killed.
+    const auto grace = failure.isEmpty()
+                           ? deadline
+                           : std::min(deadline, Clock::now() + std::chrono::milliseconds(500));
+    if (!child.waitUntil(grace)) {
+        child.kill();
+        child.waitBlocking();
+        if (failure.isEmpty())
+            throw BoardError(messages::damaged(
+                path, QStringLiteral("reading it took longer than %1 seconds").arg(seconds)));
+    }
+    if (child.signalled(SIGXCPU))
+        throw BoardError(messages::damaged(
+            path, QStringLiteral("reading it took longer than %1 seconds").arg(seconds)));
+    if (child.crashed())
+        throw BoardError(messages::damaged(path, QStringLiteral("reading it crashed")));
+    if (!failure.isEmpty()) throw BoardError(messages::damaged(path, failure));
+    if (!child.exitedCleanly())
+        throw BoardError(messages::damaged(path, QStringLiteral("its reader stopped early")));
+    switch (result.verdict) {
+        case ReaderVerdict::Read:
+            return std::move(result.tables);
+        case ReaderVerdict::NotJet:
+            throw BoardError(messages::notJet(path));
+        case ReaderVerdict::NoCatalog:
+            throw BoardError(
+                messages::damaged(path, QStringLiteral("its list of tables cannot be read")));
+        case ReaderVerdict::Damaged:
+            break;
+    }
+    throw BoardError(messages::damaged(path, QStringLiteral("a table cannot be read")));
+}
+
+}  // namespace quillon

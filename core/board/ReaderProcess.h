@@ -1,0 +1,23 @@
+#pragma once
+// Runs the reader process (quillon-reader) on one board file and decodes what it sends. The
+// reader runs libmdb, which is not safe on malformed files, so it runs apart: under a memory
+// and a CPU limit it sets on itself, with a wall-clock deadline kept here, its stderr discarded.
+// A crash, a kill or garbage becomes a BoardError; the viewer goes on.
+#include <QString>
+#include <QtGlobal>
+
+#include "board/BoardTables.h"
+
+namespace quillon {
+
+// The reader program: $QUILLON_READER when set, else quillon-reader beside this program.
+QString readerProgram();
+
+// Seconds the reader may take for a file of this size: 10, and one more for every 50 MB.
+int readerTimeLimit(qint64 fileSize);
+
+// Reads the board tables of the file at path (size in bytes, from checkBoardFile). Throws
+// BoardError.
+BoardTables runReader(const QString& path, qint64 fileSize);
+
+}  // namespace quillon

@@ -1,0 +1,242 @@
+#include "board/ReaderStream.h"
+
+#include <cstring>
+#include <limits>
+
+#include "board/ReaderProtocol.h"
+
+namespace quillon {
+namespace proto = protocol;
+
+qsizetype MemorySource::read(char* buf, qsizetype max) {
+    const qsizetype n = std::min(max, size_ - pos_);
+    std::memcpy(buf, data_ + pos_, static_cast<size_t>(n));
+    pos_ += n;
+    return n;
+}
+
+void appendJetText(const unsigned char* p, size_t size, std::vector<char16_t>& out) {
+    if (size >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
+        bool compressed = true;
+        size_t i = 2;
+        while (i < size) {
+            if (p[i] == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                out.push_back(p[i++]);
+            } else if (size - i >= 2) {
+                out.push_back(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
+                i += 2;
+            } else {
+                break;  // an odd byte at the end
+            }
+        }
+        return;
+    }
+    for (size_t i = 0; i + 1 < size; i += 2)
+        out.push_back(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
+}
+
+namespace {
+
+ColumnKind kindOf(uint8_t type) {
+    switch (type) {
+        case proto::kBool:
+            return ColumnKind::Boolean;
+        case proto::kByte:
+        case proto::kInt:
+        case proto::kLong:
+            return ColumnKind::Integer;
+        case proto::kMoney:
+            return ColumnKind::Currency;
+        case proto::kFloat:
+            return ColumnKind::Single;
+        case proto::kDouble:
+        case proto::kNumeric:
+            return ColumnKind::Double;
+        case proto::kDateTime:
+            return ColumnKind::DateTime;
+        case proto::kText:
+        case proto::kMemo:
+            return ColumnKind::Text;
+        default:
+            return ColumnKind::Other;
+    }
+}
+
+class Decoder {
+public:
+    explicit Decoder(ByteSource& source) : source_(source), buf_(1 << 16) {}
+
+    ReaderResult run() {
+        char magic[sizeof proto::kMagic];
+        bytes(magic, sizeof magic);
+        if (std::memcmp(magic, proto::kMagic, sizeof magic) != 0)
+            throw MalformedStream("the stream does not start with the reader's mark");
+        if (u8() != proto::kVersion) throw MalformedStream("the stream has another version");
+
+        ReaderResult result;
+        BoardTable* tables[proto::kTableCount] = {&result.tables.layout, &result.tables.pin,
+                                                  &result.tables.nail};
+        uint8_t tag = u8();
+        if (tag == proto::kFailureFrame) {
+            const uint8_t why = u8();
+            if (why == uint8_t(proto::Failure::NotJet))
+                result.verdict = ReaderVerdict::NotJet;
+            else if (why == uint8_t(proto::Failure::NoCatalog))
+                result.verdict = ReaderVerdict::NoCatalog;
+            else if (why == uint8_t(proto::Failure::Damaged))
+                result.verdict = ReaderVerdict::Damaged;
+            else
+                throw MalformedStream("unknown failure");
+            expectEnd();
+            return result;
+        }
+        for (int t = 0; t < proto::kTableCount; ++t) {
+            if (t > 0) tag = u8();
+            if (tag == proto::kFailureFrame) {  // failed part way: a table it could not read
+                if (u8() != uint8_t(proto::Failure::Damaged))
+                    throw MalformedStream("unknown failure");
+                expectEnd();
+                return ReaderResult{ReaderVerdict::Damaged, {}};
+            }
+            if (tag != proto::kTableFrame || u8() != t)
+                throw MalformedStream("tables out of order");
+            readTable(*tables[t], proto::kTableNames[t]);
+        }
+        if (u8() != proto::kEndFrame) throw MalformedStream("no end mark");
+        expectEnd();
+        return result;
+    }
+
+private:
+    void readTable(BoardTable& table, const char* name) {
+        table.name = QString::fromLatin1(name);
+        const uint8_t found = u8();
+        if (found > 1) throw MalformedStream("bad table flag");
+        table.exists = found == 1;
+        if (!table.exists) return;
+        const int columns = u16();
+        if (columns > proto::kMaxColumns) throw MalformedStream("too many columns");
+        std::vector<uint8_t> types(static_cast<size_t>(columns));
+        table.columns.resize(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            types[c] = u8();
+            const int length = u16();
+            if (length > proto::kMaxNameBytes) throw MalformedStream("column name too long");
+            std::string nameBytes(static_cast<size_t>(length), '\0');
+            bytes(nameBytes.data(), length);
+            table.columns[c].name = QString::fromUtf8(nameBytes);
+            table.columns[c].kind = kindOf(types[c]);
+        }
+        for (;;) {
+            const uint8_t tag = u8();
+            if (tag == proto::kEndTableFrame) return;
+            if (tag != proto::kRowsFrame) throw MalformedStream("unexpected frame in a table");
+            const int rows = u16();
+            if (rows < 1 || rows > proto::kMaxRowsPerFrame)
+                throw MalformedStream("row count out of range");
+            if (table.rows > std::numeric_limits<int32_t>::max() - rows)
+                throw MalformedStream("too many rows");
+            for (auto& col : table.columns) {
+                col.present.reserve(static_cast<size_t>(table.rows + rows));
+                if (col.isText())
+                    col.textEnd.reserve(static_cast<size_t>(table.rows + rows));
+                else
+                    col.numbers.reserve(static_cast<size_t>(table.rows + rows));
+            }
+            for (int r = 0; r < rows; ++r)
+                for (size_t c = 0; c < table.columns.size(); ++c)
+                    readValue(table.columns[c], proto::valueClass(types[c]));
+            table.rows += rows;
+        }
+    }
+
+    void readValue(TableColumn& col, proto::ValueClass cls) {
+        const uint8_t present = u8();
+        if (present > 1) throw MalformedStream("bad null flag");
+        col.present.push_back(present);
+        switch (cls) {
+            case proto::ValueClass::Number: {
+                double v = 0;
+                if (present) {
+                    need(8);
+                    std::memcpy(&v, buf_.data() + pos_, 8);
+                    pos_ += 8;
+                }
+                col.numbers.push_back(v);
+                return;
+            }
+            case proto::ValueClass::Text: {
+                if (present) {
+                    const uint32_t length = u32();
+                    if (length > proto::kMaxTextBytes) throw MalformedStream("text too long");
+                    need(length);
+                    appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
+                                  length, col.chars);
+                    pos_ += length;
+                    if (col.chars.size() > std::numeric_limits<uint32_t>::max() / 2)
+                        throw MalformedStream("too much text");
+                }
+                col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
+                return;
+            }
+            case proto::ValueClass::Other:
+                col.numbers.push_back(0);
+                return;
+        }
+    }
+
+    // Makes n bytes available at pos_; throws when the stream ends first.
+    void need(size_t n) {
+        if (end_ - pos_ >= n) return;
+        std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+        if (buf_.size() < n) buf_.resize(n);
+        while (end_ < n) {
+            const qsizetype got =
+                source_.read(buf_.data() + end_, static_cast<qsizetype>(buf_.size() - end_));
+            if (got <= 0) throw MalformedStream("the stream ends early");
+            end_ += static_cast<size_t>(got);
+        }
+    }
+    void expectEnd() {
+        if (end_ > pos_) throw MalformedStream("bytes after the end mark");
+        char extra;
+        if (source_.read(&extra, 1) != 0) throw MalformedStream("bytes after the end mark");
+    }
+    void bytes(char* out, size_t n) {
+        need(n);
+        std::memcpy(out, buf_.data() + pos_, n);
+        pos_ += n;
+    }
+    uint8_t u8() {
+        need(1);
+        return static_cast<uint8_t>(buf_[pos_++]);
+    }
+    int u16() {
+        uint16_t v;
+        bytes(reinterpret_cast<char*>(&v), 2);
+        return v;
+    }
+    uint32_t u32() {
+        uint32_t v;
+        bytes(reinterpret_cast<char*>(&v), 4);
+        return v;
+    }
+
+    ByteSource& source_;
+    std::vector<char> buf_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+};
+
+}  // namespace
+
+ReaderResult decodeReaderStream(ByteSource& source) {
+    return Decoder(source).run();
+}
+
+}  // namespace quillon

@@ -1,0 +1,264 @@
+// quillon-reader FILE [SECONDS]
+//
+// Reads the tables layout, pin and Nail of one Jet 4 board file through libmdb and writes them
+// raw, in the stream of board/ReaderProtocol.h, to standard output. libmdb 1.0.0 can crash, loop
+// or eat memory on a malformed file, so this runs as a process of its own, one per file: it caps
+// its own memory and CPU time, and the viewer treats whatever it writes as untrusted.
+// mdbtools.h includes glib inside its extern "C" block; glib must come first.
+#include <glib.h>
+#include <iconv.h>
+// clang-format off
+#include <mdbtools.h>
+// clang-format on
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "JetValues.h"
+#include "board/ReaderProtocol.h"
+
+namespace {
+
+namespace proto = quillon::protocol;
+
+// Buffered writes to the stream's file descriptor; any failure ends the process (the viewer
+// reports a reader that stopped early).
+class Output {
+public:
+    explicit Output(int fd) : fd_(fd) { buf_.reserve(kCapacity); }
+    ~Output() = default;
+    void byte(uint8_t v) { put(&v, 1); }
+    void u16(uint16_t v) { put(&v, 2); }
+    void u32(uint32_t v) { put(&v, 4); }
+    void f64(double v) { put(&v, 8); }
+    void put(const void* p, size_t n) {
+        if (buf_.size() + n > kCapacity) flush();
+        if (n > kCapacity) {
+            writeAll(static_cast<const char*>(p), n);
+            return;
+        }
+        buf_.insert(buf_.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n);
+    }
+    void flush() {
+        writeAll(buf_.data(), buf_.size());
+        buf_.clear();
+    }
+
+private:
+    static constexpr size_t kCapacity = 1 << 18;
+    void writeAll(const char* p, size_t n) {
+        while (n > 0) {
+            const ssize_t w = ::write(fd_, p, n);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) std::_Exit(3);
+            p += w;
+            n -= static_cast<size_t>(w);
+        }
+    }
+    int fd_;
+    std::vector<char> buf_;
+};
+
+void limitSelf(long seconds) {
+    rlimit mem{proto::kMemoryLimitBytes, proto::kMemoryLimitBytes};
+    setrlimit(RLIMIT_AS, &mem);
+    rlimit core{0, 0};
+    setrlimit(RLIMIT_CORE, &core);
+    if (seconds > 0) {
+        rlimit cpu{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds) + 1};
+        setrlimit(RLIMIT_CPU, &cpu);
+    }
+}
+
+[[noreturn]] void fail(Output& out, proto::Failure why) {
+    out.byte(proto::kFailureFrame);
+    out.byte(static_cast<uint8_t>(why));
+    out.flush();
+    std::_Exit(0);
+}
+
+MdbCatalogEntry* findTable(GPtrArray* catalog, const char* name) {
+    for (guint i = 0; i < catalog->len; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(catalog, i));
+        if (entry && entry->object_type == MDB_TABLE &&
+            g_ascii_strcasecmp(entry->object_name, name) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+// The stored bytes of a memo value: inline, on one long-value page, or on a chain of them.
+// Longer values are cut at kMaxTextBytes; a chain is followed for at most that many bytes.
+std::string memoBytes(MdbHandle* mdb, const unsigned char* field, size_t size) {
+    std::string text;
+    if (size < MDB_MEMO_OVERHEAD) return text;
+    const uint32_t header =
+        static_cast<uint32_t>(mdb_get_int32(const_cast<unsigned char*>(field), 0));
+    const size_t length = header & 0x00FFFFFF;
+    if (header & 0x80000000u) {
+        text.assign(reinterpret_cast<const char*>(field) + MDB_MEMO_OVERHEAD,
+                    std::min(length, size - MDB_MEMO_OVERHEAD));
+        return text;
+    }
+    int pgRow = static_cast<int>(mdb_get_int32(const_cast<unsigned char*>(field), 4));
+    const bool single = header & 0x40000000u;
+    for (int hops = 0; pgRow != 0 && hops < 4096 && text.size() < length; ++hops) {
+        void* buf = nullptr;
+        int start = 0;
+        size_t len = 0;
+        if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) break;
+        if (start < 0 || static_cast<size_t>(start) + len > MDB_PGSIZE) break;
+        const char* row = static_cast<const char*>(buf) + start;
+        if (single) {
+            text.append(row, len);
+            break;
+        }
+        if (len < 4) break;
+        pgRow = static_cast<int>(mdb_get_int32(const_cast<char*>(row), 0));
+        text.append(row + 4, len - 4);
+        if (text.size() > proto::kMaxTextBytes) break;
+    }
+    if (text.size() > length) text.resize(length);
+    if (text.size() > proto::kMaxTextBytes) text.resize(proto::kMaxTextBytes);
+    return text;
+}
+
+struct ColumnInfo {
+    uint8_t type;
+    proto::ValueClass valueClass;
+    int scale;
+};
+
+void writeValue(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbField& f) {
+    if (col.type == proto::kBool) {  // a yes/no value lives in the null mask: set means yes
+        out.byte(1);
+        out.f64(f.is_null ? 0.0 : -1.0);
+        return;
+    }
+    if (f.is_null) {
+        out.byte(0);
+        return;
+    }
+    if (f.start < 0 || f.siz < 0 ||
+        static_cast<size_t>(f.start) + static_cast<size_t>(f.siz) > MDB_PGSIZE)
+        std::_Exit(4);  // a field outside the page: the viewer reports a damaged file
+    const unsigned char* p = mdb->pg_buf + f.start;
+    const size_t size = static_cast<size_t>(f.siz);
+    switch (col.valueClass) {
+        case proto::ValueClass::Number: {
+            const auto v = quillon::reader::numberValue(col.type, p, size, col.scale);
+            if (!v) std::_Exit(4);
+            out.byte(1);
+            out.f64(*v);
+            return;
+        }
+        case proto::ValueClass::Text: {
+            out.byte(1);
+            if (col.type == proto::kMemo) {
+                const std::string bytes = memoBytes(mdb, p, size);
+                out.u32(static_cast<uint32_t>(bytes.size()));
+                out.put(bytes.data(), bytes.size());
+            } else {
+                out.u32(static_cast<uint32_t>(size));
+                out.put(p, size);
+            }
+            return;
+        }
+        case proto::ValueClass::Other:
+            out.byte(1);
+            return;
+    }
+}
+
+// Walks the table's data pages in the order of its usage map and cracks each row raw, skipping
+// what libmdb's own row fetch skips (deleted rows, rows it cannot locate or crack). One frame per
+// page: its rows are cracked first, so the frame's row count is known before it is written.
+void writeRows(Output& out, MdbTableDef* table, const std::vector<ColumnInfo>& cols) {
+    MdbHandle* mdb = table->entry->mdb;
+    const size_t width = table->num_cols;
+    std::vector<MdbField> page;  // the cracked fields of the page's rows, row after row
+    mdb_rewind_table(table);
+    table->cur_pg_num = 1;
+    table->cur_row = 0;
+    if (width == 0 || !mdb_read_next_dpg(table)) return;
+    do {
+        const int rows = mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset);
+        size_t count = 0;
+        for (int row = 0; row < rows && row <= 1000; ++row) {
+            int start = 0;
+            size_t size = 0;
+            if (mdb_find_row(mdb, row, &start, &size) == -1 || size == 0) continue;
+            if (start & 0x4000) continue;  // deleted
+            if (page.size() < (count + 1) * width) page.resize((count + 1) * width);
+            if (mdb_crack_row(table, start & 0x1FFF, size, page.data() + count * width) < 0)
+                continue;
+            ++count;
+        }
+        if (count == 0) continue;
+        out.byte(proto::kRowsFrame);
+        out.u16(static_cast<uint16_t>(count));
+        for (size_t r = 0; r < count; ++r)
+            for (size_t c = 0; c < cols.size(); ++c)
+                writeValue(out, mdb, cols[c], page[r * width + c]);
+    } while (mdb_read_next_dpg(table));
+}
+
+void writeTable(Output& out, GPtrArray* catalog, int index) {
+    MdbCatalogEntry* entry = findTable(catalog, proto::kTableNames[index]);
+    MdbTableDef* table = nullptr;
+    if (entry) {
+        table = mdb_read_table(entry);
+        if (!table || !mdb_read_columns(table) || table->num_cols > proto::kMaxColumns ||
+            table->columns->len != table->num_cols)
+            fail(out, proto::Failure::Damaged);
+    }
+    out.byte(proto::kTableFrame);
+    out.byte(static_cast<uint8_t>(index));
+    out.byte(table ? 1 : 0);
+    if (!table) return;
+    out.u16(static_cast<uint16_t>(table->num_cols));
+    std::vector<ColumnInfo> cols;
+    for (unsigned i = 0; i < table->num_cols; ++i) {
+        auto* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
+        const auto type = static_cast<uint8_t>(col->col_type);
+        cols.push_back({type, proto::valueClass(type), col->col_scale});
+        const size_t length = std::min<size_t>(strnlen(col->name, sizeof col->name),
+                                               static_cast<size_t>(proto::kMaxNameBytes));
+        out.byte(type);
+        out.u16(static_cast<uint16_t>(length));
+        out.put(col->name, length);
+    }
+    writeRows(out, table, cols);
+    out.byte(proto::kEndTableFrame);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    limitSelf(argc > 2 ? std::atol(argv[2]) : 0);
+    // libmdb prints warnings, some of them on standard output: keep the stream on a private
+    // descriptor and point standard output at /dev/null.
+    const int streamFd = dup(STDOUT_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (streamFd < 0 || devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0) return 2;
+    Output out(streamFd);
+    out.put(proto::kMagic, sizeof proto::kMagic);
+    out.byte(proto::kVersion);
+
+    MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
+    if (!mdb || mdb->f->jet_version != MDB_VER_JET4) fail(out, proto::Failure::NotJet);
+    GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
+    if (!catalog) fail(out, proto::Failure::NoCatalog);
+    for (int t = 0; t < proto::kTableCount; ++t) writeTable(out, catalog, t);
+    out.byte(proto::kEndFrame);
+    out.flush();
+    // No cleanup: the process ends here, and libmdb's teardown is one more thing that can fail.
+    std::_Exit(0);
+}
