@@ -1,0 +1,142 @@
+#include "jet/SyntheticBoard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+
+namespace quillon::jet {
+
+namespace {
+
+constexpr double kCell = 400.0;  // board units a part gets on the grid
+constexpr double kMargin = 200.0;
+constexpr double kMaxPitch = 50.0;
+constexpr double kGridPitch = 100.0;  // of the fixture's nail grid
+
+// mt19937's output is fixed by the standard (its distributions are not), so boards are the same
+// with every library.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : engine_(seed) {}
+    uint32_t below(uint32_t n) { return n == 0 ? 0 : static_cast<uint32_t>(engine_() % n); }
+
+private:
+    std::mt19937 engine_;
+};
+
+QString gridName(double x, double y) {
+    int column = static_cast<int>(x / kGridPitch);
+    QString letters;
+    do {
+        letters.prepend(QChar(u'A' + column % 26));
+        column = column / 26 - 1;
+    } while (column >= 0);
+    return letters + QString::number(static_cast<int>(y / kGridPitch) + 1);
+}
+
+Table outline(double width, double height, bool withGroup) {
+    Table t{QStringLiteral("layout"),
+            {{QStringLiteral("x"), ColumnType::Double},
+             {QStringLiteral("y"), ColumnType::Double},
+             {QStringLiteral("r"), ColumnType::Double}},
+            {}};
+    if (withGroup) t.columns.push_back({QStringLiteral("Group"), ColumnType::Long});
+    const double corners[][2] = {{0, 0}, {width, 0}, {width, height}, {0, height}, {0, 0}};
+    for (const auto& c : corners) {
+        std::vector<Value> row{c[0], c[1], 0.0};
+        if (withGroup) row.emplace_back(qint64{1});
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+}  // namespace
+
+std::vector<Table> syntheticBoard(const SyntheticBoardOptions& options) {
+    if (options.pins < 0 || options.parts < 0 || options.nails < 0)
+        throw std::runtime_error("a synthetic board needs counts of zero or more");
+    if (options.pins > 0 && options.parts == 0)
+        throw std::runtime_error("a synthetic board with pins needs at least one part");
+    Dice dice(options.seed);
+    const int parts = std::min(options.parts, options.pins);
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(parts * 4.0 / 3.0))));
+    const int gridRows = std::max(1, (parts + columns - 1) / columns);
+    const double width = columns * kCell + 2 * kMargin;
+    const double height = gridRows * kCell + 2 * kMargin;
+
+    Table pin{QStringLiteral("pin"),
+              {{QStringLiteral("X"), ColumnType::Double},
+               {QStringLiteral("Y"), ColumnType::Double},
+               {QStringLiteral("Pin"), ColumnType::Long},
+               {QStringLiteral("Layer"), ColumnType::Long},
+               {QStringLiteral("Name"), ColumnType::Text, 50},
+               {QStringLiteral("Net"), ColumnType::Text, 50},
+               {QStringLiteral("Part"), ColumnType::Text, 50},
+               {QStringLiteral("tb"), ColumnType::Text, 10}},
+              {}};
+    pin.rows.reserve(static_cast<std::size_t>(options.pins));
+    const QString top = QStringLiteral("(T)");
+    const QString bottom = QStringLiteral("(B)");
+    const QString gnd = QStringLiteral("GND");
+    const QString vcc = QStringLiteral("VCC");
+    const auto signalNets = static_cast<uint32_t>(std::max(1, options.pins / 3));
+
+    for (int p = 0; p < parts; ++p) {
+        const int count = options.pins / parts + (p < options.pins % parts ? 1 : 0);
+        const double cx = kMargin + (p % columns + 0.5) * kCell;
+        const double cy = kMargin + (p / columns + 0.5) * kCell;
+        const bool throughHole = p % 10 == 9;
+        const bool onTop = dice.below(3) != 0;
+        const qint64 layer = throughHole ? 0 : (onTop ? 1 : 2);
+        const QString prefix = count <= 2    ? QStringLiteral("R")
+                               : throughHole ? QStringLiteral("J")
+                                             : QStringLiteral("U");
+        const QString part = prefix + QString::number(p + 1);
+        const int across = static_cast<int>(std::ceil(std::sqrt(count)));
+        const int down = (count + across - 1) / across;
+        const double pitch = std::min(kMaxPitch, kCell * 0.7 / std::max(1, across - 1));
+        for (int j = 0; j < count; ++j) {
+            const double x = cx + (j % across - (across - 1) / 2.0) * pitch;
+            const double y = cy + (j / across - (down - 1) / 2.0) * pitch;
+            const uint32_t roll = dice.below(100);
+            const QString net =
+                roll < 8    ? gnd
+                : roll < 12 ? vcc
+                            : QLatin1String("NET") + QString::number(dice.below(signalNets) + 1);
+            pin.rows.push_back({x, y, qint64{j + 1}, layer, QString::number(j + 1), net, part,
+                                onTop ? top : bottom});
+        }
+    }
+
+    Table nail{QStringLiteral("Nail"),
+               {{QStringLiteral("X"), ColumnType::Double},
+                {QStringLiteral("Y"), ColumnType::Double},
+                {QStringLiteral("Grid"), ColumnType::Text, 10},
+                {QStringLiteral("Nail"), ColumnType::Text, 20},
+                {QStringLiteral("NetName"), ColumnType::Text, 50},
+                {QStringLiteral("Type"), ColumnType::Text, 10},
+                {QStringLiteral("tb"), ColumnType::Text, 10}},
+               {}};
+    nail.rows.reserve(static_cast<std::size_t>(options.nails));
+    const QString types[] = {QStringLiteral("P100"), QStringLiteral("P75"), QStringLiteral("P50")};
+    for (int i = 0; i < options.nails; ++i) {
+        double x = kMargin + dice.below(static_cast<uint32_t>(width - 2 * kMargin));
+        double y = kMargin + dice.below(static_cast<uint32_t>(height - 2 * kMargin));
+        QString net = QStringLiteral("NC");
+        QString face = dice.below(2) ? top : bottom;
+        if (!pin.rows.empty()) {
+            // A nail probes a pin: same place, same net; a through-hole pin from either face.
+            const auto& row = pin.rows[dice.below(static_cast<uint32_t>(pin.rows.size()))];
+            x = std::get<double>(row[0]);
+            y = std::get<double>(row[1]);
+            net = std::get<QString>(row[5]);
+            if (std::get<qint64>(row[3]) != 0) face = std::get<QString>(row[7]);
+        }
+        nail.rows.push_back({x, y, gridName(x, y), QLatin1String("N") + QString::number(i + 1), net,
+                             types[dice.below(3)], face});
+    }
+    return {outline(width, height, options.withGroupColumn), std::move(pin), std::move(nail)};
+}
+
+}  // namespace quillon::jet

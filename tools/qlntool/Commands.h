@@ -1,0 +1,29 @@
+#pragma once
+// qlntool's commands. A command is a function of its arguments (those after its name) returning
+// the exit code; it may throw std::exception for a failure. To add one, declare it here and add
+// a row to kCommands.
+#include <QStringList>
+
+namespace quillon::qlntool {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& args);
+    const char* usage;  // the arguments, after "qlntool NAME"
+};
+
+int runMake(const QStringList& args);
+int runSynth(const QStringList& args);
+
+inline constexpr Command kCommands[] = {
+    {"make", runMake, "DESC.json OUT.qln"},
+    {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln"},
+};
+
+// Prints the command's usage to stderr; returns kExitUsage.
+int usageError(const char* command);
+
+}  // namespace quillon::qlntool

@@ -1,0 +1,54 @@
+// qlntool: the command-line companion of the viewer. Dispatches to the commands of Commands.h.
+#include <QCoreApplication>
+#include <cstdio>
+#include <exception>
+
+#include "Commands.h"
+
+namespace quillon::qlntool {
+
+namespace {
+
+void printUsage(FILE* to) {
+    std::fputs("usage:\n", to);
+    for (const Command& c : kCommands) std::fprintf(to, "  qlntool %s %s\n", c.name, c.usage);
+}
+
+}  // namespace
+
+int usageError(const char* command) {
+    for (const Command& c : kCommands)
+        if (qstrcmp(c.name, command) == 0)
+            std::fprintf(stderr, "usage: qlntool %s %s\n", c.name, c.usage);
+    return kExitUsage;
+}
+
+}  // namespace quillon::qlntool
+
+int main(int argc, char** argv) {
+    using namespace quillon::qlntool;
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty()) {
+        printUsage(stderr);
+        return kExitUsage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("help")) {
+        printUsage(stdout);
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (name != QLatin1String(c.name)) continue;
+        try {
+            return c.run(args);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "qlntool %s: %s\n", c.name, e.what());
+            return kExitFailure;
+        }
+    }
+    std::fprintf(stderr, "qlntool: unknown command \"%s\"\n", qPrintable(name));
+    printUsage(stderr);
+    return kExitUsage;
+}
