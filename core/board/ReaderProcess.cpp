@@ -176,6 +176,10 @@ QString readerProgram() {
 }
 
 int readerTimeLimit(qint64 fileSize) {
+    // Tests and the fuzzing script shorten it; nothing else sets it.
+    bool ok = false;
+    const int forced = qEnvironmentVariableIntValue("QUILLON_READER_SECONDS", &ok);
+    if (ok && forced > 0) return forced;
     return 10 + static_cast<int>(std::min<qint64>(fileSize / 50'000'000, 600));
 }
 

@@ -13,7 +13,8 @@ namespace quillon {
 // The reader program: $QUILLON_READER when set, else quillon-reader beside this program.
 QString readerProgram();
 
-// Seconds the reader may take for a file of this size: 10, and one more for every 50 MB.
+// Seconds the reader may take for a file of this size: 10, and one more for every 50 MB
+// ($QUILLON_READER_SECONDS, when set, instead).
 int readerTimeLimit(qint64 fileSize);
 
 // Reads the board tables of the file at path (size in bytes, from checkBoardFile). Throws

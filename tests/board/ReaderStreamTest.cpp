@@ -1,0 +1,197 @@
+// Decoding the reader's stream: sound streams give the tables, and every malformed stream (cut
+// short anywhere, counts out of range, stray bytes) is refused without a crash.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+
+#include "board/ReaderProtocol.h"
+#include "board/ReaderStream.h"
+
+namespace quillon {
+namespace {
+
+namespace proto = protocol;
+
+// Writes a stream as the reader would.
+class Stream {
+public:
+    Stream() {
+        bytes_.append(proto::kMagic, 4);
+        u8(proto::kVersion);
+    }
+    Stream& u8(uint8_t v) { return put(&v, 1); }
+    Stream& u16(uint16_t v) { return put(&v, 2); }
+    Stream& u32(uint32_t v) { return put(&v, 4); }
+    Stream& f64(double v) { return put(&v, 8); }
+    Stream& put(const void* p, size_t n) {
+        bytes_.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
+        return *this;
+    }
+    Stream& table(int id, std::vector<std::pair<uint8_t, const char*>> columns) {
+        u8(proto::kTableFrame).u8(uint8_t(id)).u8(1).u16(uint16_t(columns.size()));
+        for (auto [type, name] : columns) {
+            u8(type).u16(uint16_t(std::strlen(name)));
+            put(name, std::strlen(name));
+        }
+        return *this;
+    }
+    Stream& missing(int id) { return u8(proto::kTableFrame).u8(uint8_t(id)).u8(0); }
+    Stream& text(const QByteArray& raw) {
+        u8(1).u32(uint32_t(raw.size()));
+        return put(raw.constData(), size_t(raw.size()));
+    }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+};
+
+ReaderResult decode(const QByteArray& b) {
+    MemorySource source(b.constData(), b.size());
+    return decodeReaderStream(source);
+}
+
+QByteArray utf16(const char16_t* s) {
+    return QByteArray(reinterpret_cast<const char*>(s),
+                      qsizetype(std::char_traits<char16_t>::length(s) * 2));
+}
+
+// layout (x double, name text) with two rows, pin missing, Nail with no rows.
+Stream sound() {
+    Stream s;
+    s.table(0, {{proto::kDouble, "x"}, {proto::kText, "Name"}, {proto::kBinary, "blob"}});
+    s.u8(proto::kRowsFrame).u16(2);
+    s.u8(1)
+        .f64(2.5)
+        .text(QByteArray("\xFF\xFE"
+                         "ab\0\x01\x02\0c",
+                         9))
+        .u8(1);
+    s.u8(0).text(utf16(u"\u00e9t\u00e9")).u8(0);
+    s.u8(proto::kEndTableFrame);
+    s.missing(1);
+    s.table(2, {{proto::kLong, "X"}}).u8(proto::kEndTableFrame);
+    s.u8(proto::kEndFrame);
+    return s;
+}
+
+TEST(ReaderStream, DecodesTablesColumnsAndValues) {
+    const ReaderResult r = decode(sound().bytes());
+    ASSERT_EQ(r.verdict, ReaderVerdict::Read);
+    const BoardTable& layout = r.tables.layout;
+    ASSERT_TRUE(layout.exists);
+    ASSERT_EQ(layout.rows, 2);
+    ASSERT_EQ(layout.columns.size(), 3u);
+    EXPECT_EQ(layout.columns[0].numbers[0], 2.5);
+    EXPECT_EQ(layout.columns[0].present, (std::vector<uint8_t>{1, 0}));
+    // Compressed text: "ab", then two-byte mode for U+0201, then "c".
+    EXPECT_EQ(layout.columns[1].text(0).toString(), QString::fromUtf16(u"ab\u0201c"));
+    EXPECT_EQ(layout.columns[1].text(1).toString(), QString::fromUtf16(u"\u00e9t\u00e9"));
+    EXPECT_EQ(layout.columns[2].kind, ColumnKind::Other);
+    EXPECT_FALSE(r.tables.pin.exists);
+    EXPECT_TRUE(r.tables.nail.exists);
+    EXPECT_EQ(r.tables.nail.rows, 0);
+    EXPECT_EQ(r.tables.nail.columns[0].kind, ColumnKind::Integer);
+}
+
+TEST(ReaderStream, EveryCutShortStreamIsRefused) {
+    const QByteArray full = sound().bytes();
+    for (qsizetype n = 0; n < full.size(); ++n)
+        EXPECT_THROW(decode(full.left(n)), MalformedStream) << n;
+    EXPECT_THROW(decode(full + 'x'), MalformedStream);
+}
+
+TEST(ReaderStream, ReaderFailuresAreVerdicts) {
+    Stream notJet;
+    notJet.u8(proto::kFailureFrame).u8(uint8_t(proto::Failure::NotJet));
+    EXPECT_EQ(decode(notJet.bytes()).verdict, ReaderVerdict::NotJet);
+    Stream partWay;
+    partWay.missing(0).u8(proto::kFailureFrame).u8(uint8_t(proto::Failure::Damaged));
+    EXPECT_EQ(decode(partWay.bytes()).verdict, ReaderVerdict::Damaged);
+    Stream unknown;
+    unknown.u8(proto::kFailureFrame).u8(99);
+    EXPECT_THROW(decode(unknown.bytes()), MalformedStream);
+}
+
+TEST(ReaderStream, OutOfRangeFieldsAreRefused) {
+    struct Bad {
+        const char* what;
+        Stream stream;
+    };
+    std::vector<Bad> bad;
+    bad.push_back({"wrong magic", Stream()});  // its first byte is spoilt below
+    {
+        Stream s;
+        s.missing(1);  // tables out of order
+        bad.push_back({"tables out of order", s});
+    }
+    {
+        Stream s;
+        s.u8(proto::kTableFrame).u8(0).u8(2);
+        bad.push_back({"table flag", s});
+    }
+    {
+        Stream s;
+        s.u8(proto::kTableFrame).u8(0).u8(1).u16(proto::kMaxColumns + 1);
+        bad.push_back({"too many columns", s});
+    }
+    {
+        Stream s;
+        s.u8(proto::kTableFrame).u8(0).u8(1).u16(1).u8(proto::kText).u16(proto::kMaxNameBytes + 1);
+        bad.push_back({"name too long", s});
+    }
+    {
+        Stream s;
+        s.table(0, {{proto::kDouble, "x"}}).u8(proto::kRowsFrame).u16(0);
+        bad.push_back({"empty rows frame", s});
+    }
+    {
+        Stream s;
+        s.table(0, {{proto::kDouble, "x"}}).u8(proto::kRowsFrame).u16(proto::kMaxRowsPerFrame + 1);
+        bad.push_back({"too many rows in a frame", s});
+    }
+    {
+        Stream s;
+        s.table(0, {{proto::kDouble, "x"}}).u8(proto::kRowsFrame).u16(1).u8(2);
+        bad.push_back({"null flag", s});
+    }
+    {
+        Stream s;
+        s.table(0, {{proto::kText, "x"}})
+            .u8(proto::kRowsFrame)
+            .u16(1)
+            .u8(1)
+            .u32(proto::kMaxTextBytes + 1);
+        bad.push_back({"text too long", s});
+    }
+    {
+        Stream s;
+        s.table(0, {{proto::kText, "x"}}).u8('?');
+        bad.push_back({"unknown frame", s});
+    }
+    for (Bad& b : bad) {
+        // Completed as if the rest were sound, so only the bad field can be at fault.
+        QByteArray bytes = b.stream.bytes();
+        if (std::string(b.what) == "wrong magic") bytes[0] = 'X';
+        bytes.append(QByteArray(64, '\0'));
+        EXPECT_THROW(decode(bytes), MalformedStream) << b.what;
+    }
+}
+
+TEST(ReaderStream, OddUtf16AndCompressedTailsKeepWholeCharacters) {
+    std::vector<char16_t> out;
+    appendJetText(reinterpret_cast<const unsigned char*>("a\0b"), 3, out);
+    EXPECT_EQ(out, (std::vector<char16_t>{u'a'}));
+    out.clear();
+    appendJetText(reinterpret_cast<const unsigned char*>("\xFF\xFE"
+                                                         "a\0\x41"),
+                  5, out);
+    EXPECT_EQ(out, (std::vector<char16_t>{u'a'}));
+    out.clear();
+    appendJetText(reinterpret_cast<const unsigned char*>("\xFF\xFE"), 2, out);
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+}  // namespace quillon
