@@ -41,11 +41,17 @@ public:
             pollfd p{fd_, POLLIN, 0};
             const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
             if (ready < 0 && errno == EINTR) continue;
-            if (ready < 0) return 0;
+            if (ready < 0) {
+                ended_ = true;
+                return 0;
+            }
             if (ready == 0) continue;
             const ssize_t n = ::read(fd_, buf, static_cast<size_t>(max));
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-            if (n <= 0) return 0;
+            if (n <= 0) {
+                ended_ = true;
+                return 0;
+            }
             total_ += n;
             if (total_ > cap_)
                 throw MalformedStream("the reader sent far more than the file holds");
@@ -53,8 +59,12 @@ public:
         }
     }
 
+    // True once the reader closed its end: it has ended or is ending.
+    bool ended() const { return ended_; }
+
 private:
     int fd_;
+    bool ended_ = false;
     Clock::time_point deadline_;
     qint64 cap_;
     qint64 total_ = 0;
@@ -213,13 +223,11 @@ BoardTables runReader(const QString& path, qint64 fileSize) {
     } catch (const MalformedStream&) {
         failure = QStringLiteral("its reader gave an unreadable answer");
     }
+    // A reader that sent garbage and goes on is killed at once. One whose stream has ended is
+    // ending: its exit status tells a crash from a sound end.
+    if (!failure.isEmpty() && !source.ended()) child.kill();
     readEnd.close();
-    // A sound reader ends as soon as its stream does; one that sent garbage gets a moment to end
-    // by itself (a crash explains the garbage better), then is killed.
-    const auto grace = failure.isEmpty()
-                           ? deadline
-                           : std::min(deadline, Clock::now() + std::chrono::milliseconds(500));
-    if (!child.waitUntil(grace)) {
+    if (!child.waitUntil(deadline)) {
         child.kill();
         child.waitBlocking();
         if (failure.isEmpty())
