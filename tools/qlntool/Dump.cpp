@@ -1,0 +1,108 @@
+// qlntool dump: the nine query results of a board file, as the viewer reads them, as JSON.
+// Types are kept: numbers as numbers, nulls as null, texts as texts. A query that fails shows
+// its error in place of its rows, and the command then ends with a failure code.
+#include <QLocale>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+
+#include "Commands.h"
+#include "board/BoardDatabase.h"
+#include "board/BoardError.h"
+
+namespace quillon::qlntool {
+namespace {
+
+class JsonOut {
+public:
+    ~JsonOut() { flush(); }
+    JsonOut& raw(const char* s) {
+        buf_.append(s);
+        if (buf_.size() > (1 << 16)) flush();
+        return *this;
+    }
+    JsonOut& text(const QString& s) {
+        buf_.append('"');
+        for (const QChar c : s) {
+            const char16_t u = c.unicode();
+            if (u == '"' || u == '\\') {
+                buf_.append('\\').append(char(u));
+            } else if (u < 0x20) {
+                char esc[8];
+                std::snprintf(esc, sizeof esc, "\\u%04x", unsigned(u));
+                buf_.append(esc);
+            } else {
+                buf_.append(QStringView(&c, 1).toUtf8());
+            }
+        }
+        buf_.append('"');
+        return *this;
+    }
+    JsonOut& number(double v) {
+        if (!std::isfinite(v)) return raw("null");  // JSON has no infinities or NaN
+        return raw(QByteArray::number(v, 'g', QLocale::FloatingPointShortest).constData());
+    }
+    void flush() {
+        std::fwrite(buf_.constData(), 1, size_t(buf_.size()), stdout);
+        buf_.clear();
+    }
+
+private:
+    QByteArray buf_;
+};
+
+const char* queryName(BoardQuery q) {
+    static const char* const names[] = {"OutlineExtent", "PinExtent",   "Outline",
+                                        "TopPins",       "BottomPins",  "TopParts",
+                                        "BottomParts",   "BottomNails", "TopNails"};
+    return names[int(q) - 1];
+}
+
+void dumpResult(JsonOut& out, const QueryResult& r) {
+    out.raw(",\n   \"fields\": [");
+    for (int f = 0; f < r.fieldCount(); ++f) {
+        if (f) out.raw(", ");
+        out.text(r.fieldName(f));
+    }
+    out.raw("],\n   \"rows\": [");
+    for (qsizetype i = 0; i < r.rowCount(); ++i) {
+        out.raw(i ? ",\n    [" : "\n    [");
+        for (int f = 0; f < r.fieldCount(); ++f) {
+            if (f) out.raw(", ");
+            if (r.isNull(i, f))
+                out.raw("null");
+            else if (r.isNumberField(f))
+                out.number(r.number(i, f));
+            else
+                out.text(r.toText(i, f));
+        }
+        out.raw("]");
+    }
+    out.raw("]");
+}
+
+}  // namespace
+
+int runDump(const QStringList& args) {
+    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) return usageError("dump");
+    const BoardDatabase db(args[0]);  // a file that cannot be opened fails the command
+    JsonOut out;
+    bool failed = false;
+    out.raw("{\"file\": ").text(args[0]).raw(",\n \"queries\": [");
+    for (const BoardQuery q : kAllBoardQueries) {
+        out.raw(q == BoardQuery::OutlineExtent ? "\n  {" : ",\n  {");
+        out.raw("\"query\": ").number(int(q)).raw(", \"name\": \"").raw(queryName(q));
+        out.raw("\",\n   \"text\": ").text(BoardDatabase::queryText(q));
+        try {
+            dumpResult(out, db.run(q));
+        } catch (const BoardError& e) {
+            out.raw(",\n   \"error\": ").text(e.message());
+            failed = true;
+        }
+        out.raw("}");
+    }
+    out.raw("\n ]}\n");
+    return failed ? kExitFailure : 0;
+}
+
+}  // namespace quillon::qlntool
