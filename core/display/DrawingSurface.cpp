@@ -98,6 +98,7 @@ void DrawingSurface::resizeImage() {
         }
     }
     image_ = next;
+    forgetPixels();
     overlay_.reset();
     overlayShown_ = false;
 }
@@ -132,7 +133,15 @@ double DrawingSurface::devY(float y) const {
     return double(y) * twipsPerUnit() * (dpi_ * dpr_) / kTwipsPerInch;
 }
 
+const raster::Target& DrawingSurface::pixels() {
+    if (autoRedraw_ && pixelsKnown_) return pixels_;
+    pixels_ = raster::targetOf(target());
+    pixelsKnown_ = autoRedraw_;
+    return pixels_;
+}
+
 QImage& DrawingSurface::target() {
+    forgetPixels();
     if (autoRedraw_) return image_;
     if (!overlay_ || overlay_->size() != image_.size()) {
         overlay_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
@@ -148,6 +157,7 @@ QImage& DrawingSurface::target() {
 
 void DrawingSurface::Cls() {
     if (autoRedraw_) {
+        forgetPixels();
         if (!image_.isNull()) image_.fill(opaque(backColor_));
         paintBackground();
     }
@@ -158,6 +168,7 @@ void DrawingSurface::Cls() {
 
 void DrawingSurface::paintBackground() {
     if (!picture_ || picture_->isNull() || image_.isNull()) return;
+    forgetPixels();
     const QImage& pic = *picture_;
     const bool samePixels =
         pic.devicePixelRatio() == dpr_ && !pic.hasAlphaChannel() &&
@@ -188,7 +199,7 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2) {
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
-    raster::line(raster::targetOf(target()), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
+    raster::line(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
     setCurrentPosition(x2, y2);
 }
 
@@ -197,12 +208,12 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2) {
 }
 
 void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
-    raster::box(raster::targetOf(target()), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
+    raster::box(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
     setCurrentPosition(x2, y2);
 }
 
 void DrawingSurface::Circle(float x, float y, float r, QRgb color) {
-    circles_->draw(raster::targetOf(target()), devX(x), devY(y), devX(r), opaque(color));
+    circles_->draw(pixels(), devX(x), devY(y), devX(r), opaque(color));
     setCurrentPosition(x, y);
 }
 
@@ -211,7 +222,7 @@ void DrawingSurface::Print(const QString& text) {
     const double x = curX_ * (dpi_ * dpr_) / kTwipsPerInch;
     const double y = curY_ * (dpi_ * dpr_) / kTwipsPerInch;
     if (std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1e9 && std::abs(y) < 1e9) {
-        text_->draw(raster::targetOf(target()), static_cast<int64_t>(std::floor(x)),
+        text_->draw(pixels(), static_cast<int64_t>(std::floor(x)),
                     static_cast<int64_t>(std::floor(y)), text, opaque(foreColor_));
     }
     curX_ = 0;
@@ -259,10 +270,22 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRectF& destDev,
 }
 
 QImage DrawingSurface::Image() const {
+    forgetPixels();
+    return image_;
+}
+
+QImage& DrawingSurface::image() {
+    forgetPixels();
+    return image_;
+}
+
+const QImage& DrawingSurface::image() const {
+    forgetPixels();
     return image_;
 }
 
 QImage DrawingSurface::composed() const {
+    forgetPixels();
     if (!overlayShown_ || !overlay_) return image_;
     QImage out = image_.copy();
     out.setDevicePixelRatio(1.0);

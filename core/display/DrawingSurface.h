@@ -21,10 +21,11 @@
 #include <memory>
 #include <optional>
 
+#include "display/PixelRaster.h"
+
 namespace quillon {
 
 namespace raster {
-class CircleStamp;
 class TextStamps;
 }  // namespace raster
 
@@ -107,9 +108,9 @@ public:
 
     // A copy of the persistent image (device pixels, with the device pixel ratio set).
     QImage Image() const;
-    // The persistent image itself, for fast drawing and for showing.
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The persistent image itself, for showing.
+    QImage& image();
+    const QImage& image() const;
     // What the screen shows: the persistent drawing (background picture included) with the
     // on-screen layer on top.
     QImage composed() const;
@@ -119,6 +120,11 @@ public:
 private:
     void resizeImage();
     QImage& target();
+    // The pixels drawing goes to. The persistent image's are kept from call to call, so that
+    // a frame of many small shapes looks them up once; everything that may reallocate the image
+    // or hand it out (and so share it) forgets them.
+    const raster::Target& pixels();
+    void forgetPixels() const { pixelsKnown_ = false; }
     double devX(float x) const;  // current scale to device pixels
     double devY(float y) const;
     void paintBackground();
@@ -139,6 +145,8 @@ private:
     std::optional<QImage> overlay_;
     bool overlayShown_ = false;
     std::optional<QImage> picture_;
+    mutable bool pixelsKnown_ = false;
+    raster::Target pixels_;
     std::unique_ptr<raster::CircleStamp> circles_;
     std::unique_ptr<raster::TextStamps> text_;
 };

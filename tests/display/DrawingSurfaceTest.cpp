@@ -403,16 +403,19 @@ TEST(DrawingSurfacePicture, ShownUnderTheDrawingAndRestoredByCls) {
     EXPECT_EQ(test::countNot(s.image(), kBlack), 0);
 }
 
-TEST(DrawingSurfaceImage, IsACopyThatLaterDrawingLeavesAlone) {
+TEST(DrawingSurfaceImage, CopiesAreLeftAloneByLaterDrawing) {
     DrawingSurface s;
     setUpSurface(s, 10, 10, 2);
     s.Line(0, 0, 150, 0, kRed);
     const QImage copy = s.Image();
+    const QImage shown = s.image();  // a copy taken through the accessor, as a widget might
     EXPECT_EQ(copy.devicePixelRatio(), 2.0);
-    s.Cls();
-    s.Line(0, 60, 150, 60, kYellow);
+    s.Line(0, 60, 150, 60, kYellow);  // no Cls in between: drawing goes on where it was
+    s.Circle(60, 60, 30, kYellow);
     EXPECT_EQ(pixelsOf(copy, kRed).size(), 20u);
     EXPECT_TRUE(pixelsOf(copy, kYellow).empty());
+    EXPECT_TRUE(pixelsOf(shown, kYellow).empty());
+    EXPECT_FALSE(pixelsOf(s.image(), kYellow).empty());
 }
 
 TEST(DrawingSurfaceAutoRedraw, OffDrawsOnScreenOnlyUntilTheNextCls) {

@@ -1,0 +1,89 @@
+#include "display/BoardRenderer.h"
+
+#include "board/Palette.h"
+#include "display/Navigator.h"
+
+namespace quillon {
+
+float BoardRenderer::symbolSize(const BoardModel& model) {
+    return static_cast<float>(static_cast<double>(model.zoomScale) / model.pinSize);
+}
+
+void BoardRenderer::Redraw(const BoardModel& model, DrawingSurface& picture,
+                           DrawingSurface& navigator, bool showPartNames) {
+    if (!model.loaded()) return;
+    picture.setPicture(std::nullopt);  // the rubber band's background goes
+    picture.Cls();
+    DrawOutline(model, picture);
+    DrawPins(model, picture);
+    DrawParts(model, picture, showPartNames);
+    DrawNails(model, picture);
+    DrawNavigator(model, navigator, picture.Width(), picture.Height());
+}
+
+void BoardRenderer::DrawOutline(const BoardModel& model, DrawingSurface& picture) {
+    // Neighbours of one group are joined; nothing closes the shape.
+    const auto& outline = model.arrays->outline;
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+        const OutlinePoint& a = outline[i];
+        const OutlinePoint& b = outline[i + 1];
+        if (a.group != b.group) continue;
+        picture.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                     static_cast<float>(b.y), kOutlineColor);
+    }
+}
+
+void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
+    const auto& pins = model.showingTop ? model.arrays->topPins : model.arrays->bottomPins;
+    const float s = symbolSize(model);
+    const float w = picture.Width();
+    const float h = picture.Height();
+    for (const PinRecord& pin : pins) {
+        // Culled by the centre, strictly inside the outer size, compared in single precision.
+        const auto x = static_cast<float>(pin.x);
+        const auto y = static_cast<float>(pin.y);
+        if (!(0 < x && x < w && 0 < y && y < h)) continue;
+        picture.Circle(x, y, s, qbColor(pin.color));
+        if (pin.color != model.baseColor) {
+            // The circle left the position at the centre: the label starts there.
+            label_.clear();
+            label_ += pin.part;
+            label_ += u'.';
+            label_ += pin.name;
+            picture.Print(label_);
+        }
+    }
+}
+
+void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
+                              bool showPartNames) {
+    const auto& parts = model.showingTop ? model.arrays->topParts : model.arrays->bottomParts;
+    for (const PartRecord& part : parts) {
+        // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
+        picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
+                    static_cast<float>(part.x1), static_cast<float>(part.y1), qbColor(part.color));
+        if (part.color != model.partBaseColor || showPartNames) picture.Print(part.name);
+    }
+}
+
+void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
+    const auto& nails = model.showingTop ? model.arrays->topNails : model.arrays->bottomNails;
+    const double s = symbolSize(model);
+    for (const NailRecord& nail : nails) {
+        const QRgb c = qbColor(nail.color);
+        const auto x = static_cast<float>(nail.x);
+        const auto y = static_cast<float>(nail.y);
+        const auto top = static_cast<float>(nail.y - s);
+        const auto left = static_cast<float>(nail.x - s);
+        const auto bottom = static_cast<float>(nail.y + s);
+        const auto right = static_cast<float>(nail.x + s);
+        // A diamond, ending at the top vertex, where the name starts.
+        picture.Line(x, top, left, y, c);
+        picture.Line(left, y, x, bottom, c);
+        picture.Line(x, bottom, right, y, c);
+        picture.Line(right, y, x, top, c);
+        if (nail.color != model.baseColor) picture.Print(nail.nail);
+    }
+}
+
+}  // namespace quillon

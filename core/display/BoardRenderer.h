@@ -1,0 +1,33 @@
+#pragma once
+// Draws one face of the loaded board into the board picture: outline, pins, part boxes, nails and
+// their labels, then the navigator. No scene and no cache: every Redraw draws everything again
+// straight from the records, whose coordinates are already twips of the picture.
+#include <QString>
+
+#include "board/BoardModel.h"
+#include "display/DrawingSurface.h"
+
+namespace quillon {
+
+class BoardRenderer {
+public:
+    // Clears the board picture and draws the face that model.showingTop selects, then the
+    // navigator. Never changes the model. Does nothing before a board is loaded.
+    void Redraw(const BoardModel& model, DrawingSurface& picture, DrawingSurface& navigator,
+                bool showPartNames);
+
+    // The four layers, in the order Redraw draws them.
+    static void DrawOutline(const BoardModel& model, DrawingSurface& picture);
+    void DrawPins(const BoardModel& model, DrawingSurface& picture);
+    static void DrawParts(const BoardModel& model, DrawingSurface& picture, bool showPartNames);
+    static void DrawNails(const BoardModel& model, DrawingSurface& picture);
+
+    // Radius of a pin circle and half-diagonal of a nail diamond: zoomScale / pinSize, worked out
+    // in double precision and handed over in single.
+    static float symbolSize(const BoardModel& model);
+
+private:
+    QString label_;  // reused for "part.name", so labelling a pin allocates nothing once warm
+};
+
+}  // namespace quillon

@@ -1,0 +1,285 @@
+// What Redraw puts into the board picture, checked against the written geometry at 96 dpi
+// (15 twips per pixel): a picture of 600 x 400 pixels, pins and nails of 5 pixels (75 twips).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "PixelProbe.h"
+#include "board/BoardModel.h"
+#include "board/Palette.h"
+#include "display/BoardRenderer.h"
+#include "display/DrawingSurface.h"
+
+namespace quillon {
+namespace {
+
+using test::Pixel;
+using test::pixelsOf;
+
+constexpr QRgb kYellow = 0xFFFFFF00;
+constexpr QRgb kBlack = 0xFF000000;
+
+PinRecord pin(double x, double y, PaletteIndex color, QString part = QStringLiteral("U1"),
+              QString name = QStringLiteral("3")) {
+    PinRecord p;
+    p.x = x;
+    p.y = y;
+    p.color = color;
+    p.part = std::move(part);
+    p.name = std::move(name);
+    return p;
+}
+
+PartRecord part(double x1, double y1, double x2, double y2, PaletteIndex color, QString name) {
+    PartRecord p;
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.color = color;
+    p.name = std::move(name);
+    return p;
+}
+
+class BoardRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (DrawingSurface* s : {&picture, &reference}) {
+            test::setUpSurface(*s, 600, 400);
+            s->setForeColor(kYellow);
+            s->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+        }
+        test::setUpSurface(navigator, 120, 80);
+        navigator.setForeColor(0xFFFFFFFF);
+        model.arrays.emplace();
+        model.showingTop = true;
+        model.zoomScale = 9750;  // s = 9750 / 130 = 75 twips, 5 pixels
+        model.pinSize = 130;
+        model.boardWidth = 100;
+        model.boardHeight = 100;
+    }
+
+    void redraw(bool showPartNames = false) {
+        renderer.Redraw(model, picture, navigator, showPartNames);
+    }
+
+    // Pixel of a twips coordinate at 15 twips per pixel.
+    static int px(double twips) { return int(std::floor(twips / 15.0)); }
+
+    std::set<Pixel> textPixels() const { return pixelsOf(picture.image(), kYellow); }
+
+    BoardModel model;
+    BoardRenderer renderer;
+    DrawingSurface picture;
+    DrawingSurface navigator;
+    DrawingSurface reference;  // the same surface drawn with the written steps by hand
+};
+
+TEST_F(BoardRendererTest, PinsOnTheBorderOrOutsideAreNeitherDrawnNorLabelled) {
+    const float W = picture.Width();   // 9000
+    const float H = picture.Height();  // 6000
+    const double tiny = 1e-50;         // above 0 in double, 0 in single precision
+    const double belowW = double(W) - 1e-9;
+    const struct {
+        double x, y;
+    } culled[] = {
+        {0, 3000},    {3000, 0},    {W, 3000},    {3000, H},      {-10, 3000},
+        {3000, 6100}, {tiny, 3000}, {3000, tiny}, {belowW, 3000}, {3000, double(H) - 1e-9}};
+    for (const auto& c : culled) {
+        model.arrays->topPins = {pin(c.x, c.y, 12)};  // not base colour: would be labelled
+        redraw();
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
+        EXPECT_TRUE(textPixels().empty());
+    }
+}
+
+TEST_F(BoardRendererTest, PinsJustInsideAreDrawnWhole) {
+    // Centres just inside each border; the circle reaches past the border and is clipped there.
+    const struct {
+        double x, y;
+        Pixel centre;
+    } inside[] = {{0.5, 3000, {0, 200}},
+                  {3000, 0.5, {200, 0}},
+                  {8999.5, 3000, {599, 200}},
+                  {3000, 5999.5, {200, 399}},
+                  {1500, 1500, {100, 100}}};
+    for (const auto& c : inside) {
+        model.arrays->topPins = {pin(c.x, c.y, model.baseColor)};
+        redraw();
+        reference.Cls();
+        reference.Circle(float(c.x), float(c.y), 75, qbColor(model.baseColor));
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        const auto lit = pixelsOf(picture.image(), qbColor(model.baseColor));
+        EXPECT_EQ(lit, pixelsOf(reference.image(), qbColor(model.baseColor)));
+        EXPECT_FALSE(lit.empty());
+        for (const auto& [x, y] : lit)
+            EXPECT_NEAR(std::hypot(x - c.centre.first, y - c.centre.second), 5, 0.5 + 1e-9);
+        EXPECT_TRUE(textPixels().empty()) << "a pin in base colour has no label";
+    }
+}
+
+TEST_F(BoardRendererTest, MarkedPinIsLabelledPartDotNameFromItsCentre) {
+    model.arrays->topPins = {pin(3000, 1500, model.baseColor, "R7", "1"),
+                             pin(1500, 3000, model.pickColor, "U1", "3")};
+    redraw();
+    // Circle in the pin's colour; label in the fore colour, top-left corner at the centre.
+    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(model.baseColor)).empty());
+    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(model.pickColor)).empty());
+    reference.Circle(1500, 3000, 75, qbColor(model.pickColor));
+    reference.Print(QStringLiteral("U1.3"));
+    const auto text = textPixels();
+    EXPECT_EQ(text, pixelsOf(reference.image(), kYellow));
+    ASSERT_FALSE(text.empty());
+    int minX = 1 << 30, minY = 1 << 30, maxY = 0;
+    for (const auto& [x, y] : text)
+        minX = std::min(minX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    EXPECT_GE(minX, 100);
+    EXPECT_LE(minX, 102);
+    EXPECT_GE(minY, 200);
+    EXPECT_LE(maxY, 200 + 20);
+    // Nothing near the unmarked pin.
+    for (const auto& [x, y] : text) EXPECT_FALSE(x >= 190 && y >= 90 && y < 130);
+}
+
+TEST_F(BoardRendererTest, PartNamesOnlyWhenMarkedOrTicked) {
+    model.arrays->topParts = {part(1500, 1500, 3000, 2250, model.partBaseColor, "C1"),
+                              // after a turn x1 is the right edge: the name starts there
+                              part(7500, 3000, 6000, 3750, model.partPickColor, "U2")};
+    redraw(false);
+    const auto marked = textPixels();
+    ASSERT_FALSE(marked.empty());
+    for (const auto& [x, y] : marked) {
+        EXPECT_GE(x, px(7500));
+        EXPECT_GE(y, px(3000));
+    }
+    // Both boxes, each in its colour, corners as written.
+    reference.Box(3000, 2250, 1500, 1500, qbColor(model.partBaseColor));
+    reference.Box(6000, 3750, 7500, 3000, qbColor(model.partPickColor));
+    for (PaletteIndex c : {model.partBaseColor, model.partPickColor})
+        EXPECT_EQ(pixelsOf(picture.image(), qbColor(c)), pixelsOf(reference.image(), qbColor(c)));
+
+    redraw(true);
+    const auto all = textPixels();
+    EXPECT_GT(all.size(), marked.size());
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const Pixel& p) {
+        return p.first >= 100 && p.first < 130 && p.second >= 100 && p.second < 120;
+    })) << "C1 starts at (x1, y1), the upper-left corner";
+
+    redraw(false);  // unticking takes the unmarked names away at once
+    EXPECT_EQ(textPixels(), marked);
+}
+
+TEST_F(BoardRendererTest, OutlineJoinsOnlyNeighboursOfOneGroupAndNeverCloses) {
+    const double pts[5][2] = {{600, 600}, {3000, 600}, {3000, 3000}, {4500, 4500}, {7500, 4500}};
+    const int16_t groups[5] = {1, 1, 1, 2, 2};
+    for (int i = 0; i < 5; ++i)
+        model.arrays->outline.push_back({pts[i][0], pts[i][1], 0.0, groups[i]});
+    redraw();
+    // Three lines: 0-1, 1-2, 3-4.
+    reference.Line(600, 600, 3000, 600, kOutlineColor);
+    reference.Line(3000, 600, 3000, 3000, kOutlineColor);
+    reference.Line(4500, 4500, 7500, 4500, kOutlineColor);
+    const auto red = pixelsOf(picture.image(), kOutlineColor);
+    EXPECT_EQ(red, pixelsOf(reference.image(), kOutlineColor));
+    EXPECT_EQ(red.size(), size_t(161 + 160 + 201));
+    EXPECT_FALSE(red.count({250, 250})) << "2 to 3 is a change of group";
+    EXPECT_FALSE(red.count({270, 170})) << "nothing closes 4 to 0";
+}
+
+TEST_F(BoardRendererTest, SinglePointOutlineDrawsNothing) {
+    model.arrays->outline = {{3000, 3000, 0.0, 1}};
+    redraw();
+    EXPECT_TRUE(pixelsOf(picture.image(), kOutlineColor).empty());
+}
+
+TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
+    NailRecord plain;
+    plain.x = 1500;
+    plain.y = 1500;
+    plain.color = model.baseColor;
+    plain.nail = QStringLiteral("N1");
+    NailRecord marked = plain;
+    marked.x = 4500;
+    marked.y = 3000;
+    marked.color = 13;
+    marked.nail = QStringLiteral("N42");
+    model.arrays->topNails = {plain, marked};
+    redraw();
+    // The diamond's four vertices, half-diagonal 5 pixels, and its edges (on the unlabelled
+    // nail: the other's label covers part of its diamond).
+    const auto lit = pixelsOf(picture.image(), qbColor(model.baseColor));
+    for (Pixel v : {Pixel{100, 95}, Pixel{95, 100}, Pixel{100, 105}, Pixel{105, 100}})
+        EXPECT_TRUE(lit.count(v)) << v.first << "," << v.second;
+    EXPECT_TRUE(lit.count({98, 97}) && lit.count({102, 103}) && lit.count({97, 102}));
+    EXPECT_EQ(lit.size(), 20u);
+    EXPECT_FALSE(lit.count({100, 100}));
+    // Its name starts at the top vertex; the nail in base colour has none.
+    reference.Line(4500, 2925, 4425, 3000, qbColor(13));
+    reference.Line(4425, 3000, 4500, 3075, qbColor(13));
+    reference.Line(4500, 3075, 4575, 3000, qbColor(13));
+    reference.Line(4575, 3000, 4500, 2925, qbColor(13));
+    reference.setCurrentPosition(4500, 2925);
+    reference.Print(QStringLiteral("N42"));
+    const auto text = textPixels();
+    EXPECT_EQ(text, pixelsOf(reference.image(), kYellow));
+    ASSERT_FALSE(text.empty());
+    for (const auto& [x, y] : text) {
+        EXPECT_GE(x, 300);
+        EXPECT_GE(y, 195);
+    }
+}
+
+TEST_F(BoardRendererTest, DrawsTheFaceShownAndTheOutlineOnBoth) {
+    model.arrays->outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
+    model.arrays->topPins = {pin(1500, 1500, 2)};
+    model.arrays->bottomPins = {pin(1500, 1500, 4)};
+    model.arrays->topParts = {part(4500, 1500, 6000, 3000, 5, "TOPPART")};
+    model.arrays->bottomParts = {part(4500, 1500, 6000, 3000, 6, "BOTPART")};
+    for (bool top : {true, false}) {
+        model.showingTop = top;
+        redraw();
+        SCOPED_TRACE(top);
+        EXPECT_EQ(pixelsOf(picture.image(), qbColor(2)).empty(), !top);
+        EXPECT_EQ(pixelsOf(picture.image(), qbColor(4)).empty(), top);
+        EXPECT_EQ(pixelsOf(picture.image(), qbColor(5)).empty(), !top);
+        EXPECT_EQ(pixelsOf(picture.image(), qbColor(6)).empty(), top);
+        EXPECT_EQ(pixelsOf(picture.image(), kOutlineColor).size(), 161u);
+    }
+}
+
+TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
+    QImage band(600, 400, QImage::Format_RGB32);
+    band.fill(qRgb(1, 2, 3));
+    picture.setPicture(band);  // as a right-button press leaves it
+    picture.Line(0, 0, 9000, 6000, qRgb(9, 9, 9));
+    model.arrays->topPins = {pin(1500, 1500, model.baseColor)};
+    redraw();
+    EXPECT_FALSE(picture.picture().has_value());
+    EXPECT_EQ(test::countNot(picture.image(), kBlack),
+              int(pixelsOf(picture.image(), qbColor(model.baseColor)).size()));
+}
+
+TEST_F(BoardRendererTest, NothingBeforeALoad) {
+    BoardModel empty;
+    picture.Line(0, 0, 150, 0, kYellow);
+    renderer.Redraw(empty, picture, navigator, true);
+    EXPECT_EQ(textPixels().size(), 11u);
+}
+
+TEST_F(BoardRendererTest, ZeroPinSizeDrawsNoSymbolsAndDoesNotFail) {
+    model.pinSize = 0;
+    model.arrays->topPins = {pin(1500, 1500, 12)};
+    NailRecord n;
+    n.x = 3000;
+    n.y = 3000;
+    n.color = 12;
+    model.arrays->topNails = {n};
+    redraw();
+    EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
+}
+
+}  // namespace
+}  // namespace quillon
