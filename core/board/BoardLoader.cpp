@@ -42,7 +42,7 @@ Extent readExtent(const QueryResult& r, bool nullsFail) {
 }
 
 [[noreturn]] void fail(const QString& path, const QString& what) {
-    throw BoardError(QStringLiteral("Cannot show the board \"%1\": %2").arg(path, what));
+    throw BoardError(QStringLiteral("The board file \"%1\" cannot be shown: %2").arg(path, what));
 }
 
 std::vector<PinRecord> readPins(const QueryResult& r, double s, PaletteIndex color) {
@@ -128,7 +128,10 @@ LoadedBoard loadBoardFile(const QString& path, float W, float H, const LoaderSet
     LoadedBoard b;
 
     // Extent: the outline's, widened per axis by the pins' where they reach further.
-    const Extent outline = readExtent(db.run(BoardQuery::OutlineExtent), true);
+    const QueryResult outlineExtent = db.run(BoardQuery::OutlineExtent);
+    if (outlineExtent.rowCount() > 0 && outlineExtent.isNull(0, outlineExtent.field(u"Xmax")))
+        fail(path, QStringLiteral("it has no outline (its table \"layout\" has no rows)"));
+    const Extent outline = readExtent(outlineExtent, true);
     if (!outline.valid) {
         notice(noOutlineNotice());
         throw NoOutline(noOutlineNotice());
