@@ -35,6 +35,14 @@ QString gridName(double x, double y) {
     return letters + QString::number(static_cast<int>(y / kGridPitch) + 1);
 }
 
+// The name prefix + (index + 1), made on first use.
+const QString& cached(std::vector<QString>& names, std::size_t index, const char* prefix) {
+    if (index >= names.size()) names.resize(index + 1);
+    QString& name = names[index];
+    if (name.isNull()) name = QLatin1String(prefix) + QString::number(index + 1);
+    return name;
+}
+
 Table outline(double width, double height, bool withGroup) {
     Table t{QStringLiteral("layout"),
             {{QStringLiteral("x"), ColumnType::Double},
@@ -81,6 +89,9 @@ std::vector<Table> syntheticBoard(const SyntheticBoardOptions& options) {
     const QString gnd = QStringLiteral("GND");
     const QString vcc = QStringLiteral("VCC");
     const auto signalNets = static_cast<uint32_t>(std::max(1, options.pins / 3));
+    // Names made once and shared by every row that uses them (QString copies share the text).
+    std::vector<QString> netNames(signalNets);
+    std::vector<QString> pinNames;
 
     for (int p = 0; p < parts; ++p) {
         const int count = options.pins / parts + (p < options.pins % parts ? 1 : 0);
@@ -100,11 +111,10 @@ std::vector<Table> syntheticBoard(const SyntheticBoardOptions& options) {
             const double x = cx + (j % across - (across - 1) / 2.0) * pitch;
             const double y = cy + (j / across - (down - 1) / 2.0) * pitch;
             const uint32_t roll = dice.below(100);
-            const QString net =
-                roll < 8    ? gnd
-                : roll < 12 ? vcc
-                            : QLatin1String("NET") + QString::number(dice.below(signalNets) + 1);
-            pin.rows.push_back({x, y, qint64{j + 1}, layer, QString::number(j + 1), net, part,
+            const QString& net = roll < 8    ? gnd
+                                 : roll < 12 ? vcc
+                                             : cached(netNames, dice.below(signalNets), "NET");
+            pin.rows.push_back({x, y, qint64{j + 1}, layer, cached(pinNames, j, ""), net, part,
                                 onTop ? top : bottom});
         }
     }
@@ -136,7 +146,13 @@ std::vector<Table> syntheticBoard(const SyntheticBoardOptions& options) {
         nail.rows.push_back({x, y, gridName(x, y), QLatin1String("N") + QString::number(i + 1), net,
                              types[dice.below(3)], face});
     }
-    return {outline(width, height, options.withGroupColumn), std::move(pin), std::move(nail)};
+    // Moved in one by one: a braced list would copy every row.
+    std::vector<Table> board;
+    board.reserve(3);
+    board.push_back(outline(width, height, options.withGroupColumn));
+    board.push_back(std::move(pin));
+    board.push_back(std::move(nail));
+    return board;
 }
 
 }  // namespace quillon::jet
