@@ -11,7 +11,9 @@
 #include <mdbtools.h>
 // clang-format on
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,23 +33,25 @@ namespace proto = quillon::protocol;
 // reports a reader that stopped early).
 class Output {
 public:
-    explicit Output(int fd) : fd_(fd) { buf_.reserve(kCapacity); }
-    ~Output() = default;
+    explicit Output(int fd) : fd_(fd) {}
     void byte(uint8_t v) { put(&v, 1); }
     void u16(uint16_t v) { put(&v, 2); }
     void u32(uint32_t v) { put(&v, 4); }
     void f64(double v) { put(&v, 8); }
     void put(const void* p, size_t n) {
-        if (buf_.size() + n > kCapacity) flush();
-        if (n > kCapacity) {
-            writeAll(static_cast<const char*>(p), n);
-            return;
+        if (used_ + n > kCapacity) {
+            flush();
+            if (n > kCapacity) {
+                writeAll(static_cast<const char*>(p), n);
+                return;
+            }
         }
-        buf_.insert(buf_.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n);
+        std::memcpy(buf_ + used_, p, n);
+        used_ += n;
     }
     void flush() {
-        writeAll(buf_.data(), buf_.size());
-        buf_.clear();
+        writeAll(buf_, used_);
+        used_ = 0;
     }
 
 private:
@@ -62,7 +66,8 @@ private:
         }
     }
     int fd_;
-    std::vector<char> buf_;
+    size_t used_ = 0;
+    char buf_[kCapacity];
 };
 
 void limitSelf(long seconds) {
@@ -238,6 +243,24 @@ void writeTable(Output& out, GPtrArray* catalog, int index) {
     out.byte(proto::kEndTableFrame);
 }
 
+// Opens the file through libmdb from memory: page reads are then copies, not two or three system
+// calls a page. The file is mapped read-only; a file too large to map under the memory limit is
+// read from disk instead.
+MdbHandle* openDatabase(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) return nullptr;
+    const auto size = static_cast<uint64_t>(st.st_size);
+    if (size == 0 || size > proto::kMemoryLimitBytes / 2) {
+        close(fd);
+        return mdb_open(path, MDB_NOFLAGS);
+    }
+    void* data = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    close(fd);
+    if (data == MAP_FAILED) return mdb_open(path, MDB_NOFLAGS);
+    return mdb_open_buffer(data, size, MDB_NOFLAGS);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -248,11 +271,11 @@ int main(int argc, char** argv) {
     const int streamFd = dup(STDOUT_FILENO);
     const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (streamFd < 0 || devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0) return 2;
-    Output out(streamFd);
+    static Output out(streamFd);
     out.put(proto::kMagic, sizeof proto::kMagic);
     out.byte(proto::kVersion);
 
-    MdbHandle* mdb = mdb_open(argv[1], MDB_NOFLAGS);
+    MdbHandle* mdb = openDatabase(argv[1]);
     if (!mdb || mdb->f->jet_version != MDB_VER_JET4) fail(out, proto::Failure::NotJet);
     GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
     if (!catalog) fail(out, proto::Failure::NoCatalog);

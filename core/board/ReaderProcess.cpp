@@ -208,6 +208,7 @@ BoardTables runReader(const QString& path, qint64 fileSize) {
             messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));
     writeEnd.close();
     Child child(pid);
+    ::fcntl(readEnd.get(), F_SETPIPE_SZ, 1 << 20);  // fewer wake-ups; a smaller pipe works too
 
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
     PipeSource source(readEnd.get(), deadline, 64 * 1024 * 1024 + 16 * fileSize);

@@ -67,7 +67,7 @@ ColumnKind kindOf(uint8_t type) {
 
 class Decoder {
 public:
-    explicit Decoder(ByteSource& source) : source_(source), buf_(1 << 16) {}
+    explicit Decoder(ByteSource& source) : source_(source), buf_(1 << 20) {}
 
     ReaderResult run() {
         char magic[sizeof proto::kMagic];
@@ -139,13 +139,6 @@ private:
                 throw MalformedStream("row count out of range");
             if (table.rows > std::numeric_limits<int32_t>::max() - rows)
                 throw MalformedStream("too many rows");
-            for (auto& col : table.columns) {
-                col.present.reserve(static_cast<size_t>(table.rows + rows));
-                if (col.isText())
-                    col.textEnd.reserve(static_cast<size_t>(table.rows + rows));
-                else
-                    col.numbers.reserve(static_cast<size_t>(table.rows + rows));
-            }
             for (int r = 0; r < rows; ++r)
                 for (size_t c = 0; c < table.columns.size(); ++c)
                     readValue(table.columns[c], proto::valueClass(types[c]));

@@ -1,0 +1,120 @@
+// Reading a board file: the nine query results through the reader process, against mdb-export of
+// the pin table alone on the same file, side by side. Boards are made once by the Jet writer and
+// kept in $QUILLON_BENCH_DIR (default /tmp/quillon-bench).
+//
+// Counters: file_MB (the board file), peak_MB (growth of this process's peak resident memory
+// during one read, tables and results held), reader_MB (the reader process's peak).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "board/BoardDatabase.h"
+#include "jet/JetWriter.h"
+#include "jet/SyntheticBoard.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace quillon;
+
+QString board(int pins) {
+    const QByteArray env = qgetenv("QUILLON_BENCH_DIR");
+    const QString dir = env.isEmpty() ? QStringLiteral("/tmp/quillon-bench") : QString(env);
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/pins-%1.qln").arg(pins);
+    if (!QFileInfo::exists(path)) {
+        jet::SyntheticBoardOptions o;
+        o.pins = pins;
+        o.parts = std::max(1, pins / 50);  // 200,000 pins: 4,000 parts
+        o.nails = pins * 17 / 200;         // 200,000 pins: 17,000 nails
+        jet::writeDatabase(path, jet::syntheticBoard(o));
+    }
+    return path;
+}
+
+long statusKb(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+    return 0;
+}
+
+// Reads every field the loader reads, so the benchmark pays what a load pays.
+double readAll(const BoardDatabase& db) {
+    double sum = 0;
+    for (const BoardQuery q : kAllBoardQueries) {
+        const QueryResult r = db.run(q);
+        for (int f = 0; f < r.fieldCount(); ++f) {
+            const bool number = r.isNumberField(f);
+            for (qsizetype i = 0; i < r.rowCount(); ++i) {
+                if (r.isNull(i, f)) continue;
+                sum += number ? r.toDouble(i, f) : double(r.toText(i, f).size());
+            }
+        }
+    }
+    return sum;
+}
+
+void BM_NineQueries(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    long peakKb = 0;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak-memory count
+        const long before = statusKb("VmRSS:");
+        const BoardDatabase db(path);
+        benchmark::DoNotOptimize(readAll(db));
+        peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
+    }
+    rusage children{};
+    getrusage(RUSAGE_CHILDREN, &children);
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MB"] = double(peakKb) / 1e3;
+    state.counters["reader_MB"] = double(children.ru_maxrss) / 1e3;
+}
+
+// Opening alone: checks, the reader process and decoding its stream; no query.
+void BM_Open(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(BoardDatabase(path).tables().pin.rows);
+}
+
+void BM_MdbExportPin(benchmark::State& state) {
+    const QByteArray path = QFile::encodeName(board(int(state.range(0))));
+    for (auto _ : state) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        char* argv[] = {const_cast<char*>("mdb-export"), const_cast<char*>(path.constData()),
+                        const_cast<char*>("pin"), nullptr};
+        pid_t pid = 0;
+        if (posix_spawnp(&pid, "mdb-export", &actions, nullptr, argv, environ) != 0) {
+            state.SkipWithError("mdb-export cannot be started");
+            break;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_NineQueries)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Open)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MdbExportPin)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
