@@ -76,7 +76,7 @@ Table casesTable() {
     return t;
 }
 
-// Single columns keep a float: the value read is the written one rounded to float.
+// What a reader gets: a Single keeps a float, and whole numbers in number columns read as doubles.
 std::vector<std::vector<Value>> asStored(const Table& t) {
     auto rows = t.rows;
     for (auto& row : rows)
@@ -165,6 +165,16 @@ TEST(JetWriter, WideTablesAndManyTablesReadBack) {
     EXPECT_EQ(runProgram("mdb-tables", {"-1", path}).out.count(QLatin1Char('\n')), 41);
     for (std::size_t i = 1; i < tables.size(); ++i)
         expectRows(tables[i].rows, readWithLibmdb(path, tables[i].name).rows, tables[i].name);
+}
+
+// The build makes the sample board with qlntool make; it holds exactly what its description says.
+TEST(JetWriter, SampleBoardHoldsItsDescription) {
+    const auto tables = readDescription(QStringLiteral(QUILLON_SOURCE_DIR "/examples/sample.json"));
+    const QString built = QStringLiteral(QUILLON_BIN_DIR "/../examples/sample.qln");
+    ASSERT_TRUE(QFile::exists(built)) << "the build makes " << built.toStdString();
+    EXPECT_EQ(runProgram("mdb-tables", {"-1", built}).out, "layout\npin\nNail\n");
+    for (const Table& t : tables)
+        expectRows(asStored(t), readWithLibmdb(built, t.name).rows, t.name);
 }
 
 }  // namespace
