@@ -1,9 +1,25 @@
 #include "display/BoardRenderer.h"
 
+#include <array>
+
 #include "board/Palette.h"
 #include "display/Navigator.h"
 
 namespace quillon {
+
+namespace {
+
+// The palette looked up once per layer instead of once per record; same colours as qbColor,
+// indices wrapping the same way.
+struct PaletteTable {
+    std::array<QRgb, 16> rgb;
+    PaletteTable() {
+        for (int i = 0; i < 16; ++i) rgb[size_t(i)] = qbColor(static_cast<PaletteIndex>(i));
+    }
+    QRgb operator()(PaletteIndex index) const { return rgb[static_cast<unsigned>(index) & 15u]; }
+};
+
+}  // namespace
 
 float BoardRenderer::symbolSize(const BoardModel& model) {
     return static_cast<float>(static_cast<double>(model.zoomScale) / model.pinSize);
@@ -36,6 +52,7 @@ void BoardRenderer::DrawOutline(const BoardModel& model, DrawingSurface& picture
 void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const auto& pins = model.showingTop ? model.arrays->topPins : model.arrays->bottomPins;
     const float s = symbolSize(model);
+    const PaletteTable palette;
     const float w = picture.Width();
     const float h = picture.Height();
     for (const PinRecord& pin : pins) {
@@ -43,7 +60,7 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
         const auto x = static_cast<float>(pin.x);
         const auto y = static_cast<float>(pin.y);
         if (!(0 < x && x < w && 0 < y && y < h)) continue;
-        picture.Circle(x, y, s, qbColor(pin.color));
+        picture.Circle(x, y, s, palette(pin.color));
         if (pin.color != model.baseColor) {
             // The circle left the position at the centre: the label starts there.
             label_.clear();
@@ -58,10 +75,11 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
 void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
                               bool showPartNames) {
     const auto& parts = model.showingTop ? model.arrays->topParts : model.arrays->bottomParts;
+    const PaletteTable palette;
     for (const PartRecord& part : parts) {
         // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
         picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
-                    static_cast<float>(part.x1), static_cast<float>(part.y1), qbColor(part.color));
+                    static_cast<float>(part.x1), static_cast<float>(part.y1), palette(part.color));
         if (part.color != model.partBaseColor || showPartNames) picture.Print(part.name);
     }
 }
@@ -69,8 +87,9 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
 void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
     const auto& nails = model.showingTop ? model.arrays->topNails : model.arrays->bottomNails;
     const double s = symbolSize(model);
+    const PaletteTable palette;
     for (const NailRecord& nail : nails) {
-        const QRgb c = qbColor(nail.color);
+        const QRgb c = palette(nail.color);
         const auto x = static_cast<float>(nail.x);
         const auto y = static_cast<float>(nail.y);
         const auto top = static_cast<float>(nail.y - s);

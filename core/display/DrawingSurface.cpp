@@ -57,9 +57,9 @@ private:
 
 }  // namespace
 
-DrawingSurface::DrawingSurface()
-    : circles_(std::make_unique<raster::CircleStamp>()),
-      text_(std::make_unique<raster::TextStamps>()) {}
+DrawingSurface::DrawingSurface() : text_(std::make_unique<raster::TextStamps>()) {
+    updateScale();
+}
 
 DrawingSurface::~DrawingSurface() = default;
 
@@ -75,6 +75,7 @@ void DrawingSurface::setDevice(double logicalDpi, double devicePixelRatio) {
         return;
     dpi_ = logicalDpi;
     dpr_ = devicePixelRatio;
+    updateScale();
     resizeImage();
 }
 
@@ -103,8 +104,9 @@ void DrawingSurface::resizeImage() {
     overlayShown_ = false;
 }
 
-double DrawingSurface::twipsPerUnit() const {
-    return scaleMode_ == ScaleMode::Millimetres ? kTwipsPerMillimetre : 1.0;
+void DrawingSurface::updateScale() {
+    tpu_ = scaleMode_ == ScaleMode::Millimetres ? kTwipsPerMillimetre : 1.0;
+    ppu_ = tpu_ * (dpi_ * dpr_) / kTwipsPerInch;
 }
 
 float DrawingSurface::ScaleWidth() const {
@@ -120,21 +122,8 @@ float DrawingSurface::currentX() const {
 float DrawingSurface::currentY() const {
     return static_cast<float>(curY_ / twipsPerUnit());
 }
-void DrawingSurface::setCurrentPosition(float x, float y) {
-    curX_ = double(x) * twipsPerUnit();
-    curY_ = double(y) * twipsPerUnit();
-}
 
-// Multiplying before dividing keeps whole results exact: 15 twips at 96 dpi are exactly 1 px.
-double DrawingSurface::devX(float x) const {
-    return double(x) * twipsPerUnit() * (dpi_ * dpr_) / kTwipsPerInch;
-}
-double DrawingSurface::devY(float y) const {
-    return double(y) * twipsPerUnit() * (dpi_ * dpr_) / kTwipsPerInch;
-}
-
-const raster::Target& DrawingSurface::pixels() {
-    if (autoRedraw_ && pixelsKnown_) return pixels_;
+const raster::Target& DrawingSurface::lookUpPixels() {
     pixels_ = raster::targetOf(target());
     pixelsKnown_ = autoRedraw_;
     return pixels_;
@@ -212,15 +201,10 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
     setCurrentPosition(x2, y2);
 }
 
-void DrawingSurface::Circle(float x, float y, float r, QRgb color) {
-    circles_->draw(pixels(), devX(x), devY(y), devX(r), opaque(color));
-    setCurrentPosition(x, y);
-}
-
 void DrawingSurface::Print(const QString& text) {
     text_->setFont(font_, dpi_ / 72.0 * dpr_);
-    const double x = curX_ * (dpi_ * dpr_) / kTwipsPerInch;
-    const double y = curY_ * (dpi_ * dpr_) / kTwipsPerInch;
+    const double x = curX_ * (dpi_ * dpr_) / kTwipsPerInch + kNudge;
+    const double y = curY_ * (dpi_ * dpr_) / kTwipsPerInch + kNudge;
     if (std::isfinite(x) && std::isfinite(y) && std::abs(x) < 1e9 && std::abs(y) < 1e9) {
         text_->draw(pixels(), static_cast<int64_t>(std::floor(x)),
                     static_cast<int64_t>(std::floor(y)), text, opaque(foreColor_));

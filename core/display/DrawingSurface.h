@@ -52,12 +52,15 @@ public:
 
     // Inner drawing area in the current scale mode (the whole outer area: the surface has no
     // border of its own).
-    void setScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+    void setScaleMode(ScaleMode mode) {
+        scaleMode_ = mode;
+        updateScale();
+    }
     ScaleMode scaleMode() const { return scaleMode_; }
     float ScaleWidth() const;
     float ScaleHeight() const;
     // Twips per unit of the current scale mode.
-    double twipsPerUnit() const;
+    double twipsPerUnit() const { return tpu_; }
 
     void setBackColor(QRgb c) { backColor_ = c; }
     void setForeColor(QRgb c) { foreColor_ = c; }
@@ -91,7 +94,10 @@ public:
     // Current position, in the current scale.
     float currentX() const;
     float currentY() const;
-    void setCurrentPosition(float x, float y);
+    void setCurrentPosition(float x, float y) {
+        curX_ = double(x) * tpu_;
+        curY_ = double(y) * tpu_;
+    }
 
     // Copies a picture into the destination rectangle (current scale); with a source rectangle
     // (in the picture's own twips at this surface's dpi), a negative source width mirrors it
@@ -123,10 +129,18 @@ private:
     // The pixels drawing goes to. The persistent image's are kept from call to call, so that
     // a frame of many small shapes looks them up once; everything that may reallocate the image
     // or hand it out (and so share it) forgets them.
-    const raster::Target& pixels();
+    const raster::Target& pixels() {
+        return autoRedraw_ && pixelsKnown_ ? pixels_ : lookUpPixels();
+    }
+    const raster::Target& lookUpPixels();
     void forgetPixels() const { pixelsKnown_ = false; }
-    double devX(float x) const;  // current scale to device pixels
-    double devY(float y) const;
+    // Current scale to device pixels. The nudge, far below a pixel, keeps a point that lies
+    // exactly on a pixel's edge (15 twips at 96 dpi) in the pixel it starts, whatever the last
+    // bit of the product.
+    static constexpr double kNudge = 1e-6;
+    double devX(float x) const { return double(x) * ppu_ + kNudge; }
+    double devY(float y) const { return double(y) * ppu_ + kNudge; }
+    void updateScale();
     void paintBackground();
     void paintPicture(const QImage& picture, const QRectF& destDev, const QRectF& sourcePx);
 
@@ -147,8 +161,16 @@ private:
     std::optional<QImage> picture_;
     mutable bool pixelsKnown_ = false;
     raster::Target pixels_;
-    std::unique_ptr<raster::CircleStamp> circles_;
+    double tpu_ = 1;              // twips per unit of the scale mode
+    double ppu_ = 96.0 / 1440.0;  // device pixels per unit of the scale mode
+    raster::CircleStamp circles_;
     std::unique_ptr<raster::TextStamps> text_;
 };
+
+// Inline: a face has hundreds of thousands of pins.
+inline void DrawingSurface::Circle(float x, float y, float r, QRgb color) {
+    circles_.draw(pixels(), devX(x), devY(y), double(r) * ppu_, color | 0xFF000000u);
+    setCurrentPosition(x, y);
+}
 
 }  // namespace quillon

@@ -88,7 +88,7 @@ void vspan(const Target& t, int64_t x, int64_t y1, int64_t y2, uint32_t c) {
     for (int64_t y = y1; y <= y2; ++y, p += t.stride) *p = c;
 }
 
-void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+void lineClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
     if (!t.valid() || !finite(x1, y1, x2, y2)) return;
     // Far end points are first brought to a margin around the image, so the walk stays short;
     // near ones keep their exact pixels.
@@ -200,7 +200,7 @@ void largeCircle(const Target& t, int64_t cx, int64_t cy, double r, uint32_t c) 
 
 }  // namespace
 
-void CircleStamp::draw(const Target& t, double cx, double cy, double r, uint32_t c) {
+void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c) {
     if (!t.valid() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
     r = std::abs(r);
     const double rr = std::nearbyint(r);

@@ -31,7 +31,10 @@ Target targetOf(QImage& image);
 
 // Straight line of 1 pixel from the pixel holding (x1, y1) to the one holding (x2, y2), both
 // included. Non-finite coordinates draw nothing.
-void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+inline void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+// The same between pixels known to lie in the image.
+inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c);
+void lineClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
 // Outline of the axis-parallel rectangle whose opposite corners are the pixels holding the points.
 void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
 // Horizontal run from column x1 to x2 (in either order, both included) on row y, clipped.
@@ -47,9 +50,25 @@ public:
     static constexpr int kMaxRadius = 4096;
 
     // Circle outline of radius r device pixels around the pixel holding (cx, cy).
-    void draw(const Target& t, double cx, double cy, double r, uint32_t c);
+    void draw(const Target& t, double cx, double cy, double r, uint32_t c) {
+        // The common case inline: the radius of the last circle, wholly inside the image.
+        if (r >= 0.0 && r < kMaxRadius) {
+            int ir = static_cast<int>(r + 0.5);
+            if (ir - r == 0.5 && (ir & 1)) --ir;  // halves to even
+            if (ir == radius_ && t.stride == stride_ && cx >= ir && cy >= ir && cx < t.width - ir &&
+                cy < t.height - ir) {
+                uint32_t* centre =
+                    t.bits + static_cast<qsizetype>(cy) * t.stride + static_cast<qsizetype>(cx);
+                const qsizetype* off = offset_.data();
+                for (size_t i = 0, n = offset_.size(); i < n; ++i) centre[off[i]] = c;
+                return;
+            }
+        }
+        drawAnywhere(t, cx, cy, r, c);
+    }
 
 private:
+    void drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c);
     void prepare(int r, qsizetype stride);
 
     int radius_ = -1;
@@ -58,5 +77,39 @@ private:
     std::vector<int32_t> dy_;
     std::vector<qsizetype> offset_;  // dy * stride + dx
 };
+
+inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c) {
+    // Bresenham, from the first end point to the second, both included.
+    const int dx = ax < bx ? bx - ax : ax - bx;
+    const int dy = ay < by ? ay - by : by - ay;  // negative
+    const int sx = ax < bx ? 1 : -1;
+    const qsizetype sy = ay < by ? t.stride : -t.stride;
+    uint32_t* p = t.bits + qsizetype(ay) * t.stride + ax;
+    int err = dx + dy;
+    for (int n = dx > -dy ? dx : -dy; n >= 0; --n) {
+        *p = c;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            p += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            p += sy;
+        }
+    }
+}
+
+inline void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+    // End points in the image (false for NaN): no clipping, and the pixel holding a
+    // non-negative coordinate is its whole part.
+    if (x1 >= 0.0 && y1 >= 0.0 && x2 >= 0.0 && y2 >= 0.0 && x1 < t.width && x2 < t.width &&
+        y1 < t.height && y2 < t.height) {
+        lineInside(t, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2),
+                   static_cast<int>(y2), c);
+        return;
+    }
+    lineClipped(t, x1, y1, x2, y2, c);
+}
 
 }  // namespace quillon::raster

@@ -1,0 +1,242 @@
+// Full redraws of a board face into a 1920 x 1000 picture, against a bare clear of the same
+// image measured in the same run. Goals: a 200,000-pin face at fit within 12 clears, a
+// 32,767-pin face at fit within 6, a zoomed view of the 200,000-pin face (about 15,000 pins
+// visible, pin radius about 2 px) within 6; one step of a left-drag pan of the 200,000-pin face
+// (pan over the arrays and redraw) well inside 16 ms.
+//
+//   redraw_bench                      (medians of 15 repetitions and the ratios to the clear)
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/BoardModel.h"
+#include "board/Palette.h"
+#include "display/BoardRenderer.h"
+#include "display/DrawingSurface.h"
+#include "display/Navigator.h"
+#include "display/ViewTransform.h"
+
+namespace {
+
+using namespace quillon;
+
+constexpr int kPictureWidthPx = 1920;
+constexpr int kPictureHeightPx = 1000;
+constexpr float kW = kPictureWidthPx * 15.0f;  // twips at 96 dpi
+constexpr float kH = kPictureHeightPx * 15.0f;
+
+// A synthetic face at the load's framing: pins on a grid over 90 % of the picture, a pin radius
+// of a fifth of the pitch, a part box around every 8 pins, a nail at every 10th pin, a
+// rectangular outline with bevelled corners, and a few dozen marked records.
+struct Board {
+    BoardModel model;
+    DrawingSurface picture;
+    DrawingSurface navigator;
+    BoardRenderer renderer;
+
+    explicit Board(int pins, double zoom = 1.0) {
+        picture.setDevice(96, 1);
+        picture.setOuterSize(kW, kH);
+        picture.setBackColor(qRgb(0, 0, 0));
+        picture.setForeColor(qRgb(255, 255, 0));
+        picture.setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+        navigator.setDevice(96, 1);
+        navigator.setOuterSize(kW / 7, kH / 7);
+        navigator.setBackColor(qRgb(0, 0, 0));
+        navigator.setForeColor(qRgb(255, 255, 255));
+
+        BoardArrays a;
+        const double left = 0.05 * kW, top = 0.05 * kH, w = 0.9 * kW, h = 0.9 * kH;
+        const double pitch = std::sqrt(w * h / pins);
+        const int cols = static_cast<int>(std::ceil(w / pitch));
+        model.pinSize = 130;
+        model.zoomScale = static_cast<int32_t>(std::lround(pitch / 5 * model.pinSize));
+        a.topPins.reserve(size_t(pins));
+        for (int i = 0; i < pins; ++i) {
+            PinRecord p;
+            p.x = left + (i % cols + 0.5) * pitch;
+            p.y = top + (i / cols + 0.5) * pitch;
+            p.pin = static_cast<int16_t>(i % 8 + 1);
+            p.name = QString::number(i % 8 + 1);
+            p.part = QStringLiteral("U%1").arg(i / 8);
+            p.net = QStringLiteral("N%1").arg(i % 500);
+            p.layer = 1;
+            p.color = model.baseColor;
+            a.topPins.push_back(p);
+            if (i % 8 == 7) {
+                PartRecord part;
+                part.x1 = a.topPins[size_t(i - 7)].x - pitch / 3;
+                part.y1 = a.topPins[size_t(i - 7)].y - pitch / 3;
+                part.x2 = p.x + pitch / 3;
+                part.y2 = p.y + pitch / 3;
+                part.name = p.part;
+                part.color = model.partBaseColor;
+                a.topParts.push_back(part);
+            }
+            if (i % 10 == 0 && a.topNails.size() < 32767) {
+                NailRecord n;
+                n.x = p.x + pitch / 2;
+                n.y = p.y + pitch / 2;
+                n.nail = QString::number(a.topNails.size() + 1);
+                n.color = model.baseColor;
+                a.topNails.push_back(n);
+            }
+        }
+        // Marked records: 24 pins, 8 parts, 4 nails, spread over the board.
+        for (int k = 0; k < 24; ++k) a.topPins[size_t(k) * a.topPins.size() / 24].color = 10;
+        for (int k = 0; k < 8; ++k) a.topParts[size_t(k) * a.topParts.size() / 8].color = 10;
+        for (int k = 0; k < 4; ++k) a.topNails[size_t(k) * a.topNails.size() / 4].color = 13;
+        a.bottomPins = {PinRecord{}};
+        a.bottomParts = {PartRecord{}};
+        a.bottomNails = {NailRecord{}};
+        const double e = pitch * 4;
+        const double ox[] = {left + e, left + w - e, left + w, left + w, left + w - e,
+                             left + e, left,         left,     left + e};
+        const double oy[] = {top,     top,         top + e, top + h - e, top + h,
+                             top + h, top + h - e, top + e, top};
+        for (int k = 0; k < 9; ++k) a.outline.push_back({ox[k], oy[k], 0.0, 1});
+        model.arrays = std::move(a);
+        model.showingTop = true;
+        model.centerX = kW / 2;
+        model.centerY = kH / 2;
+        model.boardWidth = kW * 0.9 / model.zoomScale;
+        model.boardHeight = kH * 0.9 / model.zoomScale;
+
+        // The navigator's background, as the loader makes it: the outline at navigator scale.
+        const int ratio = 7;
+        navigator.Cls();
+        const auto& o = model.arrays->outline;
+        for (size_t k = 0; k + 1 < o.size(); ++k)
+            navigator.Line(float(o[k].x / ratio), float(o[k].y / ratio), float(o[k + 1].x / ratio),
+                           float(o[k + 1].y / ratio), kOutlineColor);
+        model.navigatorImage = navigator.Image();
+
+        if (zoom != 1.0) ZoomAbout(model, static_cast<float>(zoom), kW / 2, kH / 2);
+    }
+
+    size_t visiblePins() const {
+        size_t n = 0;
+        for (const PinRecord& p : model.arrays->topPins)
+            n += (p.x > 0 && p.x < kW && p.y > 0 && p.y < kH) ? 1 : 0;
+        return n;
+    }
+    double pinRadiusPx() const { return double(BoardRenderer::symbolSize(model)) / 15.0; }
+};
+
+// One board per shape, built once and shared by the benchmarks.
+Board& board(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Board>> boards;
+    auto& b = boards[name];
+    if (!b) {
+        if (name == "200k_fit") b = std::make_unique<Board>(200000);
+        if (name == "32767_fit") b = std::make_unique<Board>(32767);
+        if (name == "200k_zoomed") b = std::make_unique<Board>(200000, std::sqrt(200000.0 / 15000));
+    }
+    return *b;
+}
+
+void BM_Clear(benchmark::State& state) {
+    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(qRgb(0, 0, 0));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void redraw(benchmark::State& state, const std::string& name) {
+    Board& b = board(name);
+    for (auto _ : state) {
+        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        benchmark::DoNotOptimize(b.picture.image().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["visible_pins"] = double(b.visiblePins());
+    state.counters["pin_radius_px"] = b.pinRadiusPx();
+}
+
+void BM_Redraw_200k_Fit(benchmark::State& state) {
+    redraw(state, "200k_fit");
+}
+void BM_Redraw_32767_Fit(benchmark::State& state) {
+    redraw(state, "32767_fit");
+}
+void BM_Redraw_200k_Zoomed(benchmark::State& state) {
+    redraw(state, "200k_zoomed");
+}
+
+// One step of a left drag: the pan over all arrays, then the redraw; to and fro so the view stays.
+void BM_PanStep_200k_Fit(benchmark::State& state) {
+    Board& b = board("200k_fit");
+    float dx = 45;
+    for (auto _ : state) {
+        PanCoordinates(b.model, dx, -dx / 2);
+        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        benchmark::ClobberMemory();
+        dx = -dx;
+    }
+}
+
+constexpr int kRepetitions = 15;
+BENCHMARK(BM_Clear)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw_32767_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw_200k_Zoomed)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanStep_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// Prints every benchmark's median and its ratio to the median of the clear of the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median")
+                medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
+    }
+    void printRatios() const {
+        const auto clear = medians_.find("BM_Clear");
+        if (clear == medians_.end() || clear->second <= 0) return;
+        std::printf("\nmedian / median of BM_Clear (%.3f ms)\n", clear->second);
+        for (const auto& [name, t] : medians_)
+            std::printf("  %-24s %8.3f ms  %6.2f x\n", name.c_str(), t, t / clear->second);
+    }
+
+private:
+    std::map<std::string, double> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
