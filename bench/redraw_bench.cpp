@@ -212,18 +212,21 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (r.aggregate_name == "median")
-                medians_[r.run_name.function_name] = r.GetAdjustedRealTime();
+                medians_[r.run_name.function_name] = {r.GetAdjustedRealTime(),
+                                                      r.GetAdjustedCPUTime()};
     }
     void printRatios() const {
         const auto clear = medians_.find("BM_Clear");
-        if (clear == medians_.end() || clear->second <= 0) return;
-        std::printf("\nmedian / median of BM_Clear (%.3f ms)\n", clear->second);
+        if (clear == medians_.end() || clear->second.first <= 0) return;
+        const auto [clearReal, clearCpu] = clear->second;
+        std::printf("\nmedians and their ratios to BM_Clear's    real time        CPU time\n");
         for (const auto& [name, t] : medians_)
-            std::printf("  %-24s %8.3f ms  %6.2f x\n", name.c_str(), t, t / clear->second);
+            std::printf("  %-38s %8.3f ms %6.2f x  %8.3f ms %6.2f x\n", name.c_str(), t.first,
+                        t.first / clearReal, t.second, t.second / clearCpu);
     }
 
 private:
-    std::map<std::string, double> medians_;
+    std::map<std::string, std::pair<double, double>> medians_;  // real, CPU
 };
 
 }  // namespace

@@ -187,18 +187,8 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2) {
     Line(x1, y1, x2, y2, foreColor_);
 }
 
-void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
-    raster::line(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
-    setCurrentPosition(x2, y2);
-}
-
 void DrawingSurface::Box(float x1, float y1, float x2, float y2) {
     Box(x1, y1, x2, y2, foreColor_);
-}
-
-void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
-    raster::box(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), opaque(color));
-    setCurrentPosition(x2, y2);
 }
 
 void DrawingSurface::Print(const QString& text) {

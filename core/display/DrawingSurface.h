@@ -167,7 +167,17 @@ private:
     std::unique_ptr<raster::TextStamps> text_;
 };
 
-// Inline: a face has hundreds of thousands of pins.
+// Inline: a face has hundreds of thousands of pins, and four lines for every nail.
+inline void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
+    raster::line(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), color | 0xFF000000u);
+    setCurrentPosition(x2, y2);
+}
+
+inline void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
+    raster::box(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), color | 0xFF000000u);
+    setCurrentPosition(x2, y2);
+}
+
 inline void DrawingSurface::Circle(float x, float y, float r, QRgb color) {
     circles_.draw(pixels(), devX(x), devY(y), double(r) * ppu_, color | 0xFF000000u);
     setCurrentPosition(x, y);

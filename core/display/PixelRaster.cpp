@@ -125,7 +125,7 @@ void lineClipped(const Target& t, double x1, double y1, double x2, double y2, ui
     }
 }
 
-void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+void boxClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
     if (!t.valid() || !finite(x1, y1, x2, y2)) return;
     const int64_t l = pixelClamped(std::min(x1, x2), t.width);
     const int64_t r = pixelClamped(std::max(x1, x2), t.width);
@@ -202,8 +202,9 @@ void largeCircle(const Target& t, int64_t cx, int64_t cy, double r, uint32_t c) 
 
 void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c) {
     if (!t.valid() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
+    const double askedR = r;
     r = std::abs(r);
-    const double rr = std::nearbyint(r);
+    const double rr = std::nearbyint(r);  // halves to even
     // Whole circle outside the image: nothing to do (also keeps far centres out of integers).
     if (cx + rr < -1.0 || cy + rr < -1.0 || cx - rr > t.width + 1.0 || cy - rr > t.height + 1.0)
         return;
@@ -212,13 +213,13 @@ void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, 
     if (rr > kMaxRadius) return largeCircle(t, ix, iy, rr, c);
     const int ir = static_cast<int>(rr);
     prepare(ir, t.stride);
-    if (ix - ir >= 0 && iy - ir >= 0 && ix + ir < t.width && iy + ir < t.height) {
-        uint32_t* centre = t.bits + iy * t.stride + ix;
-        const qsizetype* off = offset_.data();
-        const size_t n = offset_.size();
-        for (size_t i = 0; i < n; ++i) centre[off[i]] = c;
-        return;
-    }
+    lastR_ = askedR;
+    width_ = t.width;
+    height_ = t.height;
+    lo_ = ir;
+    hiX_ = t.width - ir;
+    hiY_ = t.height - ir;
+    if (cx >= lo_ && cy >= lo_ && cx < hiX_ && cy < hiY_) return draw(t, cx, cy, askedR, c);
     for (size_t i = 0; i < dx_.size(); ++i)
         t.set(static_cast<int>(ix + dx_[i]), static_cast<int>(iy + dy_[i]), c);
 }

@@ -8,6 +8,7 @@
 // centred on that pixel with the radius rounded to whole pixels.
 #include <QImage>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace quillon::raster {
@@ -35,8 +36,15 @@ inline void line(const Target& t, double x1, double y1, double x2, double y2, ui
 // The same between pixels known to lie in the image.
 inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c);
 void lineClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+// Whether two points lie beyond one and the same edge of the image, so that nothing between them
+// can show (a zoomed view hands over many such shapes).
+inline bool outside(const Target& t, double x1, double y1, double x2, double y2) {
+    return (x1 < 0.0 && x2 < 0.0) || (y1 < 0.0 && y2 < 0.0) || (x1 >= t.width && x2 >= t.width) ||
+           (y1 >= t.height && y2 >= t.height);
+}
 // Outline of the axis-parallel rectangle whose opposite corners are the pixels holding the points.
-void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+inline void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+void boxClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
 // Horizontal run from column x1 to x2 (in either order, both included) on row y, clipped.
 void hspan(const Target& t, int64_t x1, int64_t x2, int64_t y, uint32_t c);
 void vspan(const Target& t, int64_t x, int64_t y1, int64_t y2, uint32_t c);
@@ -51,18 +59,14 @@ public:
 
     // Circle outline of radius r device pixels around the pixel holding (cx, cy).
     void draw(const Target& t, double cx, double cy, double r, uint32_t c) {
-        // The common case inline: the radius of the last circle, wholly inside the image.
-        if (r >= 0.0 && r < kMaxRadius) {
-            int ir = static_cast<int>(r + 0.5);
-            if (ir - r == 0.5 && (ir & 1)) --ir;  // halves to even
-            if (ir == radius_ && t.stride == stride_ && cx >= ir && cy >= ir && cx < t.width - ir &&
-                cy < t.height - ir) {
-                uint32_t* centre =
-                    t.bits + static_cast<qsizetype>(cy) * t.stride + static_cast<qsizetype>(cx);
-                const qsizetype* off = offset_.data();
-                for (size_t i = 0, n = offset_.size(); i < n; ++i) centre[off[i]] = c;
-                return;
-            }
+        // The common case inline: the radius and image of the last circle, wholly inside.
+        if (r == lastR_ && t.width == width_ && t.height == height_ && t.stride == stride_ &&
+            cx >= lo_ && cy >= lo_ && cx < hiX_ && cy < hiY_) {
+            uint32_t* centre =
+                t.bits + static_cast<qsizetype>(cy) * t.stride + static_cast<qsizetype>(cx);
+            const qsizetype* off = offset_.data();
+            for (size_t i = 0, n = offset_.size(); i < n; ++i) centre[off[i]] = c;
+            return;
         }
         drawAnywhere(t, cx, cy, r, c);
     }
@@ -73,6 +77,14 @@ private:
 
     int radius_ = -1;
     qsizetype stride_ = 0;
+    // The fast path's key and bounds: a centre in [lo, hiX) x [lo, hiY) keeps the whole stamp
+    // of radius r (device pixels, as asked) inside an image of this size.
+    double lastR_ = -1;
+    int width_ = 0;
+    int height_ = 0;
+    double lo_ = 0;
+    double hiX_ = 0;
+    double hiY_ = 0;
     std::vector<int32_t> dx_;
     std::vector<int32_t> dy_;
     std::vector<qsizetype> offset_;  // dy * stride + dx
@@ -100,6 +112,20 @@ inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t
     }
 }
 
+inline void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
+    if (!(x1 >= 0.0 && y1 >= 0.0 && x2 >= 0.0 && y2 >= 0.0 && x1 < t.width && x2 < t.width &&
+          y1 < t.height && y2 < t.height))
+        return outside(t, x1, y1, x2, y2) ? void() : boxClipped(t, x1, y1, x2, y2, c);
+    int l = static_cast<int>(x1), r = static_cast<int>(x2);
+    int top = static_cast<int>(y1), bottom = static_cast<int>(y2);
+    if (l > r) std::swap(l, r);
+    if (top > bottom) std::swap(top, bottom);
+    uint32_t* rowTop = t.bits + qsizetype(top) * t.stride;
+    uint32_t* rowBottom = t.bits + qsizetype(bottom) * t.stride;
+    for (int x = l; x <= r; ++x) rowTop[x] = rowBottom[x] = c;
+    for (uint32_t* p = rowTop + t.stride; p < rowBottom; p += t.stride) p[l] = p[r] = c;
+}
+
 inline void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {
     // End points in the image (false for NaN): no clipping, and the pixel holding a
     // non-negative coordinate is its whole part.
@@ -109,7 +135,7 @@ inline void line(const Target& t, double x1, double y1, double x2, double y2, ui
                    static_cast<int>(y2), c);
         return;
     }
-    lineClipped(t, x1, y1, x2, y2, c);
+    if (!outside(t, x1, y1, x2, y2)) lineClipped(t, x1, y1, x2, y2, c);
 }
 
 }  // namespace quillon::raster
