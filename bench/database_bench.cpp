@@ -51,11 +51,17 @@ long statusKb(const char* field) {
     return 0;
 }
 
-// Reads every field the loader reads, so the benchmark pays what a load pays.
-double readAll(const BoardDatabase& db) {
+// The nine results, held together as a load holds them.
+std::vector<QueryResult> runAll(const BoardDatabase& db) {
+    std::vector<QueryResult> results;
+    for (const BoardQuery q : kAllBoardQueries) results.push_back(db.run(q));
+    return results;
+}
+
+// Every value of every result through the conversions, as the loader reads them.
+double readAll(const std::vector<QueryResult>& results) {
     double sum = 0;
-    for (const BoardQuery q : kAllBoardQueries) {
-        const QueryResult r = db.run(q);
+    for (const QueryResult& r : results) {
         for (int f = 0; f < r.fieldCount(); ++f) {
             const bool number = r.isNumberField(f);
             for (qsizetype i = 0; i < r.rowCount(); ++i) {
@@ -67,6 +73,7 @@ double readAll(const BoardDatabase& db) {
     return sum;
 }
 
+// Open, then the nine queries: their results, ready for the loader.
 void BM_NineQueries(benchmark::State& state) {
     const QString path = board(int(state.range(0)));
     long peakKb = 0;
@@ -74,7 +81,8 @@ void BM_NineQueries(benchmark::State& state) {
         std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak-memory count
         const long before = statusKb("VmRSS:");
         const BoardDatabase db(path);
-        benchmark::DoNotOptimize(readAll(db));
+        const auto results = runAll(db);
+        benchmark::DoNotOptimize(results.data());
         peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
     }
     rusage children{};
@@ -82,6 +90,15 @@ void BM_NineQueries(benchmark::State& state) {
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["peak_MB"] = double(peakKb) / 1e3;
     state.counters["reader_MB"] = double(children.ru_maxrss) / 1e3;
+}
+
+// The same, and every value read through its conversion (a QString for each text).
+void BM_NineQueriesReadEveryValue(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    for (auto _ : state) {
+        const BoardDatabase db(path);
+        benchmark::DoNotOptimize(readAll(runAll(db)));
+    }
 }
 
 // Opening alone: checks, the reader process and decoding its stream; no query.
@@ -114,6 +131,11 @@ void BM_MdbExportPin(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NineQueries)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NineQueriesReadEveryValue)
+    ->Arg(32767)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_Open)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MdbExportPin)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

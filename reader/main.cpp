@@ -239,6 +239,7 @@ void writeTable(Output& out, GPtrArray* catalog, int index) {
         out.u16(static_cast<uint16_t>(length));
         out.put(col->name, length);
     }
+    out.u32(table->num_rows);
     writeRows(out, table, cols);
     out.byte(proto::kEndTableFrame);
 }

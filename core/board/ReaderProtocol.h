@@ -6,7 +6,8 @@
 //   frames, each starting with a tag byte:
 //     'F' reason u8                 the reader could not open the file; nothing follows
 //     'T' table u8, found u8        a table; when found: columns u16, then per column:
-//                                   Jet type u8, name length u16, name (UTF-8)
+//                                   Jet type u8, name length u16, name (UTF-8); then the
+//                                   row count the table definition states, u32 (a hint only)
 //     'R' rows u16 (1..kMaxRowsPerFrame), then each row's values in column order:
 //                                   number types: present u8, then f64 when present
 //                                   text and memo: present u8, then length u32 and the
@@ -20,7 +21,7 @@
 namespace quillon::protocol {
 
 inline constexpr char kMagic[4] = {'Q', 'L', 'N', 'R'};
-inline constexpr uint8_t kVersion = 1;
+inline constexpr uint8_t kVersion = 2;
 
 inline constexpr uint8_t kFailureFrame = 'F';
 inline constexpr uint8_t kTableFrame = 'T';
@@ -78,7 +79,8 @@ inline constexpr ValueClass valueClass(uint8_t type) {
 inline constexpr int kMaxColumns = 255;       // a Jet table has at most 255 columns
 inline constexpr int kMaxNameBytes = 64 * 4;  // 64 characters of UTF-8
 inline constexpr int kMaxRowsPerFrame = 4096;
-inline constexpr uint32_t kMaxTextBytes = 1u << 22;  // longer memo values are cut by the reader
+inline constexpr uint32_t kMaxTextBytes = 1u << 22;     // longer memo values are cut by the reader
+inline constexpr uint32_t kMaxReservedRows = 1u << 21;  // rows reserved ahead on the hint
 
 // Limits the reader process sets on itself.
 inline constexpr uint64_t kMemoryLimitBytes = 1ull << 30;

@@ -15,7 +15,12 @@ qsizetype MemorySource::read(char* buf, qsizetype max) {
     return n;
 }
 
-void appendJetText(const unsigned char* p, size_t size, std::vector<char16_t>& out) {
+void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& out) {
+    // Sized for the longest result first (one character a byte), written through a pointer and
+    // cut to what was written.
+    const size_t start = out.size();
+    out.resize(start + size);
+    char16_t* w = out.data() + start;
     if (size >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
         bool compressed = true;
         size_t i = 2;
@@ -24,18 +29,19 @@ void appendJetText(const unsigned char* p, size_t size, std::vector<char16_t>& o
                 compressed = !compressed;
                 ++i;
             } else if (compressed) {
-                out.push_back(p[i++]);
+                *w++ = p[i++];
             } else if (size - i >= 2) {
-                out.push_back(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
+                *w++ = static_cast<char16_t>(p[i] | (p[i + 1] << 8));
                 i += 2;
             } else {
                 break;  // an odd byte at the end
             }
         }
-        return;
+    } else {
+        for (size_t i = 0; i + 1 < size; i += 2)
+            *w++ = static_cast<char16_t>(p[i] | (p[i + 1] << 8));
     }
-    for (size_t i = 0; i + 1 < size; i += 2)
-        out.push_back(static_cast<char16_t>(p[i] | (p[i + 1] << 8)));
+    out.resize(static_cast<size_t>(w - out.data()));
 }
 
 namespace {
@@ -130,6 +136,18 @@ private:
             table.columns[c].name = QString::fromUtf8(nameBytes);
             table.columns[c].kind = kindOf(types[c]);
         }
+        // Room for the rows the table says it has, so the columns do not grow and copy; the
+        // count is only a hint, and a false one costs at most the capped reservation.
+        const size_t hint = std::min(u32(), proto::kMaxReservedRows);
+        for (auto& col : table.columns) {
+            col.present.reserve(hint);
+            if (col.isText()) {
+                col.textEnd.reserve(hint);
+                col.chars.reserve(hint * 4);
+            } else {
+                col.numbers.reserve(hint);
+            }
+        }
         for (;;) {
             const uint8_t tag = u8();
             if (tag == proto::kEndTableFrame) return;
@@ -153,6 +171,12 @@ private:
         switch (cls) {
             case proto::ValueClass::Number: {
                 double v = 0;
+                if (present && end_ - pos_ >= 8) {  // the common case, without the refill check
+                    std::memcpy(&v, buf_.data() + pos_, 8);
+                    pos_ += 8;
+                    col.numbers.push_back(v);
+                    return;
+                }
                 if (present) {
                     need(8);
                     std::memcpy(&v, buf_.data() + pos_, 8);

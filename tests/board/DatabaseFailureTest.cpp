@@ -186,7 +186,7 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
         {"endless.sh", "exec yes QLNR", "(its reader gave an unreadable answer)"},
         {"silent.sh", "exit 0", "(its reader gave an unreadable answer)"},
         {"hangs.sh", "exec sleep 30", "(reading it took longer than 1 seconds)"},
-        {"half.sh", "printf 'QLNR\\001T'; exec sleep 30",
+        {"half.sh", "printf 'QLNR\\002T'; exec sleep 30",
          "(reading it took longer than 1 seconds)"},
     };
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "1");
@@ -241,17 +241,14 @@ void expectCrashersFail(const QString& folder, qint64 limitMs, bool prechecks = 
     EXPECT_EQ(openFailure(writeBytes("good.qln", goodBoard())), QStringLiteral("opened"));
 }
 
+// These pass the header checks, so the reader meets them, under its own ten-second limit.
 TEST(DatabaseFailure, KnownLibmdbCrashersAtTheFullTimeLimit) {
-    expectCrashersFail(QStringLiteral("minimized"), 10'000 + 2'000);
-}
-
-TEST(DatabaseFailure, KnownLibmdbCrashersPassingHeaderChecks) {
-    const ScopedEnv seconds("QUILLON_READER_SECONDS", "2");
-    expectCrashersFail(QStringLiteral("precheck-passing"), 4'000);
+    expectCrashersFail(QStringLiteral("precheck-passing"), 10'000 + 2'000);
 }
 
 TEST(DatabaseFailure, AllKnownLibmdbCrashers) {
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "2");
+    expectCrashersFail(QStringLiteral("minimized"), 4'000);
     expectCrashersFail(QStringLiteral("raw"), 4'000);
 }
 

@@ -28,13 +28,14 @@ public:
         bytes_.append(static_cast<const char*>(p), static_cast<qsizetype>(n));
         return *this;
     }
-    Stream& table(int id, std::vector<std::pair<uint8_t, const char*>> columns) {
+    Stream& table(int id, std::vector<std::pair<uint8_t, const char*>> columns,
+                  uint32_t rowsHint = 2) {
         u8(proto::kTableFrame).u8(uint8_t(id)).u8(1).u16(uint16_t(columns.size()));
         for (auto [type, name] : columns) {
             u8(type).u16(uint16_t(std::strlen(name)));
             put(name, std::strlen(name));
         }
-        return *this;
+        return u32(rowsHint);
     }
     Stream& missing(int id) { return u8(proto::kTableFrame).u8(uint8_t(id)).u8(0); }
     Stream& text(const QByteArray& raw) {
@@ -71,7 +72,7 @@ Stream sound() {
     s.u8(0).text(utf16(u"\u00e9t\u00e9")).u8(0);
     s.u8(proto::kEndTableFrame);
     s.missing(1);
-    s.table(2, {{proto::kLong, "X"}}).u8(proto::kEndTableFrame);
+    s.table(2, {{proto::kLong, "X"}}, 0xFFFFFFFF).u8(proto::kEndTableFrame);  // a false hint
     s.u8(proto::kEndFrame);
     return s;
 }
@@ -84,7 +85,7 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
     ASSERT_EQ(layout.rows, 2);
     ASSERT_EQ(layout.columns.size(), 3u);
     EXPECT_EQ(layout.columns[0].numbers[0], 2.5);
-    EXPECT_EQ(layout.columns[0].present, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(layout.columns[0].present, (BulkVector<uint8_t>{1, 0}));
     // Compressed text: "ab", then two-byte mode for U+0201, then "c".
     EXPECT_EQ(layout.columns[1].text(0).toString(), QString::fromUtf16(u"ab\u0201c"));
     EXPECT_EQ(layout.columns[1].text(1).toString(), QString::fromUtf16(u"\u00e9t\u00e9"));
@@ -180,14 +181,14 @@ TEST(ReaderStream, OutOfRangeFieldsAreRefused) {
 }
 
 TEST(ReaderStream, OddUtf16AndCompressedTailsKeepWholeCharacters) {
-    std::vector<char16_t> out;
+    BulkVector<char16_t> out;
     appendJetText(reinterpret_cast<const unsigned char*>("a\0b"), 3, out);
-    EXPECT_EQ(out, (std::vector<char16_t>{u'a'}));
+    EXPECT_EQ(std::u16string(out.begin(), out.end()), u"a");
     out.clear();
     appendJetText(reinterpret_cast<const unsigned char*>("\xFF\xFE"
                                                          "a\0\x41"),
                   5, out);
-    EXPECT_EQ(out, (std::vector<char16_t>{u'a'}));
+    EXPECT_EQ(std::u16string(out.begin(), out.end()), u"a");
     out.clear();
     appendJetText(reinterpret_cast<const unsigned char*>("\xFF\xFE"), 2, out);
     EXPECT_TRUE(out.empty());

@@ -1,0 +1,28 @@
+// End to end: the input is a board file, opened as the viewer opens it (checks, the reader
+// process with its limits, the stream) and read whole. A crash, hang or runaway of the reader
+// must come back as a BoardError; anything else that escapes is a finding. Set
+// QUILLON_READER_SECONDS low (scripts/fuzz-reader.sh does) so hangs cost seconds, not minutes.
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <cstddef>
+#include <cstdint>
+
+#include "ReadEverything.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace quillon;
+    static const QString path =
+        QStringLiteral("/tmp/quillon-fuzz-%1.qln").arg(QString::number(::getpid()));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    }
+    try {
+        fuzz::readEverything(BoardDatabase(path));
+    } catch (const BoardError&) {
+    }
+    return 0;
+}
