@@ -53,8 +53,10 @@ struct Board {
 
         BoardArrays a;
         const double left = 0.05 * kW, top = 0.05 * kH, w = 0.9 * kW, h = 0.9 * kH;
-        const double pitch = std::sqrt(w * h / pins);
-        const int cols = static_cast<int>(std::ceil(w / pitch));
+        // Whole parts to a row, so that no part box spans two rows.
+        const double idealPitch = std::sqrt(w * h / pins);
+        const int cols = 8 * static_cast<int>(std::ceil(w / idealPitch / 8));
+        const double pitch = w / cols;
         model.pinSize = 130;
         model.zoomScale = static_cast<int32_t>(std::lround(pitch / 5 * model.pinSize));
         a.topPins.reserve(size_t(pins));
@@ -161,6 +163,21 @@ void redraw(benchmark::State& state, const std::string& name) {
     state.counters["pin_radius_px"] = b.pinRadiusPx();
 }
 
+// The floor the record layout sets: reading the centre and colour of every pin record, with the
+// cull test and nothing drawn.
+void BM_WalkPins_200k(benchmark::State& state) {
+    Board& b = board("200k_fit");
+    for (auto _ : state) {
+        int drawn = 0;
+        for (const PinRecord& p : b.model.arrays->topPins) {
+            const auto x = static_cast<float>(p.x);
+            const auto y = static_cast<float>(p.y);
+            if (0 < x && x < kW && 0 < y && y < kH) drawn += p.color;
+        }
+        benchmark::DoNotOptimize(drawn);
+    }
+}
+
 void BM_Redraw_200k_Fit(benchmark::State& state) {
     redraw(state, "200k_fit");
 }
@@ -185,6 +202,10 @@ void BM_PanStep_200k_Fit(benchmark::State& state) {
 
 constexpr int kRepetitions = 15;
 BENCHMARK(BM_Clear)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkPins_200k)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
