@@ -13,12 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "board/BoardDatabase.h"
+#include "board/ReaderProcess.h"
+#include "board/ReaderStream.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
 
@@ -107,6 +110,20 @@ void BM_Open(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BoardDatabase(path).tables().pin.rows);
 }
 
+// Decoding alone: the reader's stream for the board, held in memory, decoded and checked.
+void BM_DecodeStream(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    QProcess reader;
+    reader.start(readerProgram(), {path});
+    reader.waitForFinished(60000);
+    const QByteArray stream = reader.readAllStandardOutput();
+    for (auto _ : state) {
+        MemorySource source(stream.constData(), stream.size());
+        benchmark::DoNotOptimize(decodeReaderStream(source).tables.pin.rows);
+    }
+    state.counters["stream_MB"] = double(stream.size()) / 1e6;
+}
+
 void BM_MdbExportPin(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(board(int(state.range(0))));
     for (auto _ : state) {
@@ -137,6 +154,7 @@ BENCHMARK(BM_NineQueriesReadEveryValue)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Open)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeStream)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbExportPin)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -140,43 +140,61 @@ struct ColumnInfo {
     int scale;
 };
 
-void writeValue(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbField& f) {
-    if (col.type == proto::kBool) {  // a yes/no value lives in the null mask: set means yes
-        out.byte(1);
-        out.f64(f.is_null ? 0.0 : -1.0);
-        return;
-    }
-    if (f.is_null) {
-        out.byte(0);
-        return;
-    }
-    if (f.start < 0 || f.siz < 0 ||
-        static_cast<size_t>(f.start) + static_cast<size_t>(f.siz) > MDB_PGSIZE)
-        std::_Exit(4);  // a field outside the page: the viewer reports a damaged file
-    const unsigned char* p = mdb->pg_buf + f.start;
-    const size_t size = static_cast<size_t>(f.siz);
+// One column of a page's rows: the presence bytes, then the values (see ReaderProtocol.h).
+void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbField* fields,
+                 size_t count, size_t width) {
+    const bool yesNo = col.type == proto::kBool;  // a yes/no value lives in the null mask
+    for (size_t r = 0; r < count; ++r) out.byte(yesNo || !fields[r * width].is_null ? 1 : 0);
+    auto bytesOf = [&](const MdbField& f) -> std::pair<const unsigned char*, size_t> {
+        if (f.start < 0 || f.siz < 0 ||
+            static_cast<size_t>(f.start) + static_cast<size_t>(f.siz) > MDB_PGSIZE)
+            std::_Exit(4);  // a field outside the page: the viewer reports a damaged file
+        return {mdb->pg_buf + f.start, static_cast<size_t>(f.siz)};
+    };
     switch (col.valueClass) {
-        case proto::ValueClass::Number: {
-            const auto v = quillon::reader::numberValue(col.type, p, size, col.scale);
-            if (!v) std::_Exit(4);
-            out.byte(1);
-            out.f64(*v);
+        case proto::ValueClass::Number:
+            for (size_t r = 0; r < count; ++r) {
+                const MdbField& f = fields[r * width];
+                if (yesNo) {
+                    out.f64(f.is_null ? 0.0 : -1.0);  // set means yes
+                } else if (f.is_null) {
+                    out.f64(0.0);
+                } else {
+                    const auto [p, size] = bytesOf(f);
+                    const auto v = quillon::reader::numberValue(col.type, p, size, col.scale);
+                    if (!v) std::_Exit(4);
+                    out.f64(*v);
+                }
+            }
             return;
-        }
         case proto::ValueClass::Text: {
-            out.byte(1);
+            std::vector<std::string> memos;
             if (col.type == proto::kMemo) {
-                const std::string bytes = memoBytes(mdb, p, size);
-                out.u32(static_cast<uint32_t>(bytes.size()));
-                out.put(bytes.data(), bytes.size());
-            } else {
-                out.u32(static_cast<uint32_t>(size));
-                out.put(p, size);
+                memos.resize(count);
+                for (size_t r = 0; r < count; ++r)
+                    if (!fields[r * width].is_null) {
+                        const auto [p, size] = bytesOf(fields[r * width]);
+                        memos[r] = memoBytes(mdb, p, size);
+                    }
+            }
+            for (size_t r = 0; r < count; ++r) {
+                const MdbField& f = fields[r * width];
+                const size_t length = f.is_null        ? 0
+                                      : !memos.empty() ? memos[r].size()
+                                                       : bytesOf(f).second;
+                out.u32(static_cast<uint32_t>(length));
+            }
+            for (size_t r = 0; r < count; ++r) {
+                const MdbField& f = fields[r * width];
+                if (f.is_null) continue;
+                if (!memos.empty())
+                    out.put(memos[r].data(), memos[r].size());
+                else
+                    out.put(bytesOf(f).first, bytesOf(f).second);
             }
             return;
         }
         case proto::ValueClass::Other:
-            out.byte(1);
             return;
     }
 }
@@ -208,9 +226,8 @@ void writeRows(Output& out, MdbTableDef* table, const std::vector<ColumnInfo>& c
         if (count == 0) continue;
         out.byte(proto::kRowsFrame);
         out.u16(static_cast<uint16_t>(count));
-        for (size_t r = 0; r < count; ++r)
-            for (size_t c = 0; c < cols.size(); ++c)
-                writeValue(out, mdb, cols[c], page[r * width + c]);
+        for (size_t c = 0; c < cols.size(); ++c)
+            writeColumn(out, mdb, cols[c], page.data() + c, count, width);
     } while (mdb_read_next_dpg(table));
 }
 

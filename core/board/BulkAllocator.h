@@ -1,21 +1,24 @@
 #pragma once
-// An allocator for the large columns of a board table. Blocks of 1 MiB and more get their own
-// mapping with transparent huge pages asked for: filling a column of a 200,000-row table then
-// takes a few page faults instead of thousands, which matters where faults are costly (virtual
-// machines). Smaller blocks come from the ordinary heap.
+// An allocator for the large columns of a board table. Page faults are costly where this runs
+// (virtual machines), and a 200,000-row table touched page by page took thousands of them: blocks
+// of 2 MiB and more get their own mapping with transparent huge pages asked for, blocks of
+// 64 KiB and more a mapping populated in one call, smaller ones come from the heap. Elements are
+// default-initialised (no zero fill before they are written).
 #include <sys/mman.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace quillon {
 
 template <typename T>
 struct BulkAllocator {
     using value_type = T;
-    static constexpr size_t kBulkBytes = size_t(1) << 20;
+    static constexpr size_t kBulkBytes = size_t(64) << 10;
     static constexpr size_t kHugePage = size_t(2) << 20;
 
     BulkAllocator() = default;
@@ -25,6 +28,12 @@ struct BulkAllocator {
     T* allocate(size_t n) {
         const size_t bytes = n * sizeof(T);
         if (bytes < kBulkBytes) return std::allocator<T>().allocate(n);
+        if (bytes < kHugePage) {
+            void* p = mmap(nullptr, roundUp(bytes), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+            if (p == MAP_FAILED) throw std::bad_alloc();
+            return static_cast<T*>(p);
+        }
         // Mapped with room to start on a huge-page boundary; the slack is given back.
         const size_t length = bytes + kHugePage;
         void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -41,6 +50,14 @@ struct BulkAllocator {
         const size_t bytes = n * sizeof(T);
         if (bytes < kBulkBytes) return std::allocator<T>().deallocate(p, n);
         munmap(p, roundUp(bytes));
+    }
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <typename U>
     bool operator==(const BulkAllocator<U>&) const {

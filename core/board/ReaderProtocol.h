@@ -8,12 +8,13 @@
 //     'T' table u8, found u8        a table; when found: columns u16, then per column:
 //                                   Jet type u8, name length u16, name (UTF-8); then the
 //                                   row count the table definition states, u32 (a hint only)
-//     'R' rows u16 (1..kMaxRowsPerFrame), then each row's values in column order:
-//                                   number types: present u8, then f64 when present
-//                                   text and memo: present u8, then length u32 and the
-//                                   text bytes as the file stores them (Jet 4 compressed or
-//                                   UTF-16LE) when present
-//                                   other types: present u8
+//     'R' rows u16 (1..kMaxRowsPerFrame), then column after column:
+//                                   present u8 a row (0 null, 1 a value), then
+//                                   number types: f64 a row (0 where null)
+//                                   text and memo: length u32 a row (0 where null), then the
+//                                   texts' bytes as the file stores them (Jet 4 compressed or
+//                                   UTF-16LE), one after the other
+//                                   other types: nothing more
 //     'E'                           end of the current table
 //     'Z'                           end of the stream
 #include <cstdint>
@@ -21,7 +22,7 @@
 namespace quillon::protocol {
 
 inline constexpr char kMagic[4] = {'Q', 'L', 'N', 'R'};
-inline constexpr uint8_t kVersion = 2;
+inline constexpr uint8_t kVersion = 3;
 
 inline constexpr uint8_t kFailureFrame = 'F';
 inline constexpr uint8_t kTableFrame = 'T';

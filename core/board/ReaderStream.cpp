@@ -143,7 +143,7 @@ private:
             col.present.reserve(hint);
             if (col.isText()) {
                 col.textEnd.reserve(hint);
-                col.chars.reserve(hint * 4);
+                col.chars.reserve(hint * 8);
             } else {
                 col.numbers.reserve(hint);
             }
@@ -157,50 +157,54 @@ private:
                 throw MalformedStream("row count out of range");
             if (table.rows > std::numeric_limits<int32_t>::max() - rows)
                 throw MalformedStream("too many rows");
-            for (int r = 0; r < rows; ++r)
-                for (size_t c = 0; c < table.columns.size(); ++c)
-                    readValue(table.columns[c], proto::valueClass(types[c]));
+            for (size_t c = 0; c < table.columns.size(); ++c)
+                readColumn(table.columns[c], proto::valueClass(types[c]), size_t(rows));
             table.rows += rows;
         }
     }
 
-    void readValue(TableColumn& col, proto::ValueClass cls) {
-        const uint8_t present = u8();
-        if (present > 1) throw MalformedStream("bad null flag");
-        col.present.push_back(present);
+    // One column of a frame's rows, in bulk.
+    void readColumn(TableColumn& col, proto::ValueClass cls, size_t rows) {
+        need(rows);
+        const auto* present = reinterpret_cast<const uint8_t*>(buf_.data()) + pos_;
+        uint8_t any = 0;
+        for (size_t r = 0; r < rows; ++r) any |= present[r];
+        if (any > 1) throw MalformedStream("bad null flag");
+        const size_t first = col.present.size();
+        col.present.insert(col.present.end(), present, present + rows);
+        pos_ += rows;
         switch (cls) {
             case proto::ValueClass::Number: {
-                double v = 0;
-                if (present && end_ - pos_ >= 8) {  // the common case, without the refill check
-                    std::memcpy(&v, buf_.data() + pos_, 8);
-                    pos_ += 8;
-                    col.numbers.push_back(v);
-                    return;
-                }
-                if (present) {
-                    need(8);
-                    std::memcpy(&v, buf_.data() + pos_, 8);
-                    pos_ += 8;
-                }
-                col.numbers.push_back(v);
+                need(rows * 8);
+                const size_t old = col.numbers.size();
+                col.numbers.resize(old + rows);
+                std::memcpy(col.numbers.data() + old, buf_.data() + pos_, rows * 8);
+                pos_ += rows * 8;
                 return;
             }
             case proto::ValueClass::Text: {
-                if (present) {
-                    const uint32_t length = u32();
+                need(rows * 4);
+                uint32_t lengths[proto::kMaxRowsPerFrame];
+                std::memcpy(lengths, buf_.data() + pos_, rows * 4);
+                pos_ += rows * 4;
+                for (size_t r = 0; r < rows; ++r) {
+                    const uint32_t length = lengths[r];
                     if (length > proto::kMaxTextBytes) throw MalformedStream("text too long");
-                    need(length);
-                    appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
-                                  length, col.chars);
-                    pos_ += length;
-                    if (col.chars.size() > std::numeric_limits<uint32_t>::max() / 2)
-                        throw MalformedStream("too much text");
+                    if (length > 0) {
+                        if (!col.present[first + r]) throw MalformedStream("text in a null");
+                        need(length);
+                        appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
+                                      length, col.chars);
+                        pos_ += length;
+                        if (col.chars.size() > std::numeric_limits<uint32_t>::max() / 2)
+                            throw MalformedStream("too much text");
+                    }
+                    col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
                 }
-                col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
                 return;
             }
             case proto::ValueClass::Other:
-                col.numbers.push_back(0);
+                col.numbers.resize(col.numbers.size() + rows, 0.0);
                 return;
         }
     }
@@ -245,7 +249,7 @@ private:
     }
 
     ByteSource& source_;
-    std::vector<char> buf_;
+    BulkVector<char> buf_;
     size_t pos_ = 0;
     size_t end_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "board/BoardDatabase.h"
 #include "board/BoardError.h"
 #include "board/ReaderProcess.h"
+#include "board/ReaderProtocol.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
 
@@ -186,9 +187,10 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
         {"endless.sh", "exec yes QLNR", "(its reader gave an unreadable answer)"},
         {"silent.sh", "exit 0", "(its reader gave an unreadable answer)"},
         {"hangs.sh", "exec sleep 30", "(reading it took longer than 1 seconds)"},
-        {"half.sh", "printf 'QLNR\\002T'; exec sleep 30",
+        {"half.sh", "printf 'QLNR\\003T'; exec sleep 30",  // a sound start, then nothing
          "(reading it took longer than 1 seconds)"},
     };
+    static_assert(protocol::kVersion == 3, "half.sh writes the stream's version");
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "1");
     for (const Case& c : cases) {
         const ScopedEnv reader("QUILLON_READER", QFile::encodeName(script(c.name, c.body)));

@@ -38,10 +38,6 @@ public:
         return u32(rowsHint);
     }
     Stream& missing(int id) { return u8(proto::kTableFrame).u8(uint8_t(id)).u8(0); }
-    Stream& text(const QByteArray& raw) {
-        u8(1).u32(uint32_t(raw.size()));
-        return put(raw.constData(), size_t(raw.size()));
-    }
     const QByteArray& bytes() const { return bytes_; }
 
 private:
@@ -62,14 +58,17 @@ QByteArray utf16(const char16_t* s) {
 Stream sound() {
     Stream s;
     s.table(0, {{proto::kDouble, "x"}, {proto::kText, "Name"}, {proto::kBinary, "blob"}});
+    const QByteArray compressed(
+        "\xFF\xFE"
+        "ab\0\x01\x02\0c",
+        9);
+    const QByteArray wide = utf16(u"\u00e9t\u00e9");
     s.u8(proto::kRowsFrame).u16(2);
-    s.u8(1)
-        .f64(2.5)
-        .text(QByteArray("\xFF\xFE"
-                         "ab\0\x01\x02\0c",
-                         9))
-        .u8(1);
-    s.u8(0).text(utf16(u"\u00e9t\u00e9")).u8(0);
+    s.u8(1).u8(0).f64(2.5).f64(0);                                              // x
+    s.u8(1).u8(1).u32(uint32_t(compressed.size())).u32(uint32_t(wide.size()));  // Name
+    s.put(compressed.constData(), size_t(compressed.size()));
+    s.put(wide.constData(), size_t(wide.size()));
+    s.u8(1).u8(0);  // blob
     s.u8(proto::kEndTableFrame);
     s.missing(1);
     s.table(2, {{proto::kLong, "X"}}, 0xFFFFFFFF).u8(proto::kEndTableFrame);  // a false hint
