@@ -138,7 +138,9 @@ Board& board(const std::string& name) {
     if (!b) {
         if (name == "200k_fit") b = std::make_unique<Board>(200000);
         if (name == "32767_fit") b = std::make_unique<Board>(32767);
-        if (name == "200k_zoomed") b = std::make_unique<Board>(200000, std::sqrt(200000.0 / 15000));
+        // The pins cover 0.9 x 0.9 of the picture: zoom so that about 15,000 stay in view.
+        if (name == "200k_zoomed")
+            b = std::make_unique<Board>(200000, std::sqrt(200000.0 / 15000 / 0.81));
     }
     return *b;
 }

@@ -324,6 +324,31 @@ TEST(DrawingSurfacePrint, TopLeftCornerAtTheCurrentPositionInForeColour) {
     }
 }
 
+TEST(DrawingSurfacePrint, FollowsAChangeOfFontOrDevice) {
+    // Rendered labels are kept; a new font or device pixel ratio must not reuse them.
+    const QFont small(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
+    const QFont large(QStringLiteral("MS Sans Serif"), 24, QFont::Bold);
+    DrawingSurface s;
+    setUpSurface(s, 200, 100);
+    s.setForeColor(kYellow);
+    s.setFont(small);
+    s.setCurrentPosition(150, 150);
+    s.Print(QStringLiteral("U1"));
+    s.Cls();
+    s.setFont(large);
+    s.setCurrentPosition(150, 150);
+    s.Print(QStringLiteral("U1"));
+    EXPECT_EQ(pixelsOf(s.image(), kYellow),
+              pixelsOf(referenceText(s.image().size(), large, 32, QPoint(10, 10), "U1"), kYellow));
+
+    s.setDevice(96, 2);
+    s.Cls();
+    s.setCurrentPosition(150, 150);
+    s.Print(QStringLiteral("U1"));
+    EXPECT_EQ(pixelsOf(s.image(), kYellow),
+              pixelsOf(referenceText(s.image().size(), large, 64, QPoint(20, 20), "U1"), kYellow));
+}
+
 TEST(DrawingSurfacePrint, ClippedNearTheEdges) {
     DrawingSurface s;
     setUpSurface(s, 30, 20);
