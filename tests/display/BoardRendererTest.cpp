@@ -250,6 +250,25 @@ TEST_F(BoardRendererTest, DrawsTheFaceShownAndTheOutlineOnBoth) {
     }
 }
 
+TEST_F(BoardRendererTest, HiDpiPictureDrawsTwiceTheDevicePixels) {
+    DrawingSurface hi;
+    test::setUpSurface(hi, 600, 400, 2.0);  // same 9000 x 6000 twips, 1200 x 800 device pixels
+    hi.setForeColor(kYellow);
+    hi.setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    model.arrays->topPins = {pin(1500, 1500, model.baseColor)};
+    model.arrays->outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
+    renderer.Redraw(model, hi, navigator, false);
+    ASSERT_EQ(hi.image().size(), QSize(1200, 800));
+    const auto ring = pixelsOf(hi.image(), qbColor(model.baseColor));
+    ASSERT_FALSE(ring.empty());
+    for (const auto& [x, y] : ring) EXPECT_NEAR(std::hypot(x - 200, y - 200), 10, 0.5 + 1e-9);
+    EXPECT_TRUE(ring.count({210, 200}) && ring.count({190, 200}) && ring.count({200, 190}) &&
+                ring.count({200, 210}));
+    const auto red = pixelsOf(hi.image(), kOutlineColor);
+    EXPECT_EQ(red.size(), 321u);  // columns 80 to 400 of row 80
+    EXPECT_TRUE(red.count({80, 80}) && red.count({400, 80}));
+}
+
 TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
     QImage band(600, 400, QImage::Format_RGB32);
     band.fill(qRgb(1, 2, 3));
