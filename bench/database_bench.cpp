@@ -3,11 +3,11 @@
 // kept in $QUILLON_BENCH_DIR (default /tmp/quillon-bench).
 //
 // Counters: file_MB (the board file), peak_MB (growth of this process's peak resident memory
-// during one read, tables and results held), reader_MB (the reader process's peak).
+// during one read, tables and results held). scripts/bench-database.sh also measures the reader
+// process's own peak.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QDir>
@@ -88,11 +88,8 @@ void BM_NineQueries(benchmark::State& state) {
         benchmark::DoNotOptimize(results.data());
         peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
     }
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["peak_MB"] = double(peakKb) / 1e3;
-    state.counters["reader_MB"] = double(children.ru_maxrss) / 1e3;
 }
 
 // The same, and every value read through its conversion (a QString for each text).

@@ -26,6 +26,10 @@ for pins in (32767, 200000):
         t = ms(f"{bench}/{pins}/real_time")
         print(f"  {bench:30s} {t:7.1f} ms   ratio {t / export:.3f}")
     nine = med[f"BM_NineQueries/{pins}/real_time"]
-    print(f"  file {nine['file_MB']:.1f} MB, viewer peak growth {nine['peak_MB']:.1f} MB, "
-          f"reader peak {nine['reader_MB']:.1f} MB")
+    print(f"  file {nine['file_MB']:.1f} MB, viewer peak growth {nine['peak_MB']:.1f} MB")
 PY
+dir="${QUILLON_BENCH_DIR:-/tmp/quillon-bench}"
+for pins in 32767 200000; do
+  kb=$( { /usr/bin/time -f %M "$build/bin/quillon-reader" "$dir/pins-$pins.qln" >/dev/null; } 2>&1 )
+  echo "reader process peak for $pins pins: $((kb / 1024)) MB"
+done

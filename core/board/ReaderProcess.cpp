@@ -215,7 +215,8 @@ BoardTables runReader(const QString& path, qint64 fileSize) {
     ReaderResult result;
     QString failure;
     try {
-        result = decodeReaderStream(source);
+        // Reserving ahead on the row counts the file states: up to twice its size in all.
+        result = decodeReaderStream(source, size_t(2 * fileSize) + (size_t(1) << 20));
     } catch (const TimedOut&) {
         child.kill();
         child.waitBlocking();

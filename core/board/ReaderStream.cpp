@@ -73,7 +73,8 @@ ColumnKind kindOf(uint8_t type) {
 
 class Decoder {
 public:
-    explicit Decoder(ByteSource& source) : source_(source), buf_(1 << 20) {}
+    Decoder(ByteSource& source, size_t reserveBytes)
+        : source_(source), buf_(1 << 20), reserveBudget_(reserveBytes) {}
 
     ReaderResult run() {
         char magic[sizeof proto::kMagic];
@@ -138,7 +139,11 @@ private:
         }
         // Room for the rows the table says it has, so the columns do not grow and copy; the
         // count is only a hint, and a false one costs at most the capped reservation.
-        const size_t hint = std::min(u32(), proto::kMaxReservedRows);
+        size_t rowBytes = 1;
+        for (const auto& col : table.columns) rowBytes += col.isText() ? 1 + 4 + 16 : 1 + 8;
+        const size_t hint =
+            std::min<size_t>({u32(), proto::kMaxReservedRows, reserveBudget_ / rowBytes});
+        reserveBudget_ -= hint * rowBytes;
         for (auto& col : table.columns) {
             col.present.reserve(hint);
             if (col.isText()) {
@@ -250,14 +255,15 @@ private:
 
     ByteSource& source_;
     BulkVector<char> buf_;
+    size_t reserveBudget_;
     size_t pos_ = 0;
     size_t end_ = 0;
 };
 
 }  // namespace
 
-ReaderResult decodeReaderStream(ByteSource& source) {
-    return Decoder(source).run();
+ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes) {
+    return Decoder(source, reserveBytes).run();
 }
 
 }  // namespace quillon

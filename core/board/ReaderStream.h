@@ -44,7 +44,9 @@ struct ReaderResult {
 };
 
 // Reads the whole stream, up to and including its end mark, and checks that nothing follows.
-ReaderResult decodeReaderStream(ByteSource& source);
+// Columns are reserved ahead on the row counts the stream announces, for at most reserveBytes
+// in all: the counts come from the file and may be false.
+ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t(16) << 20);
 
 // The text of a value as the file stores it: Jet 4 compressed (FF FE, then one byte a
 // character, a 0 byte switching to and from two-byte characters) or UTF-16LE. Appends to out.

@@ -93,6 +93,8 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
     EXPECT_TRUE(r.tables.nail.exists);
     EXPECT_EQ(r.tables.nail.rows, 0);
     EXPECT_EQ(r.tables.nail.columns[0].kind, ColumnKind::Integer);
+    // The false row count reserved no more than the reservation allows (16 MiB by default).
+    EXPECT_LE(r.tables.nail.columns[0].numbers.capacity() * 9, size_t(16) << 20);
 }
 
 TEST(ReaderStream, EveryCutShortStreamIsRefused) {
@@ -100,6 +102,21 @@ TEST(ReaderStream, EveryCutShortStreamIsRefused) {
     for (qsizetype n = 0; n < full.size(); ++n)
         EXPECT_THROW(decode(full.left(n)), MalformedStream) << n;
     EXPECT_THROW(decode(full + 'x'), MalformedStream);
+}
+
+TEST(ReaderStream, FalseRowCountsReserveWithinTheBudget) {
+    // 255 text columns that claim two million rows each, in all three tables.
+    Stream s;
+    std::vector<std::pair<uint8_t, const char*>> columns(proto::kMaxColumns, {proto::kText, "t"});
+    for (int t = 0; t < 3; ++t) s.table(t, columns, 2'000'000).u8(proto::kEndTableFrame);
+    s.u8(proto::kEndFrame);
+    MemorySource source(s.bytes().constData(), s.bytes().size());
+    const ReaderResult r = decodeReaderStream(source, size_t(1) << 20);
+    size_t reserved = 0;
+    for (const BoardTable* t : {&r.tables.layout, &r.tables.pin, &r.tables.nail})
+        for (const TableColumn& c : t->columns)
+            reserved += c.present.capacity() + c.textEnd.capacity() * 4 + c.chars.capacity() * 2;
+    EXPECT_LE(reserved, size_t(1) << 20);
 }
 
 TEST(ReaderStream, ReaderFailuresAreVerdicts) {
