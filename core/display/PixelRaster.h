@@ -7,6 +7,7 @@
 // (floor(x), floor(y)). Lines are 1 pixel wide with both end pixels lit; circle outlines are
 // centred on that pixel with the radius rounded to whole pixels.
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -122,7 +123,8 @@ inline void box(const Target& t, double x1, double y1, double x2, double y2, uin
     if (top > bottom) std::swap(top, bottom);
     uint32_t* rowTop = t.bits + qsizetype(top) * t.stride;
     uint32_t* rowBottom = t.bits + qsizetype(bottom) * t.stride;
-    for (int x = l; x <= r; ++x) rowTop[x] = rowBottom[x] = c;
+    std::fill(rowTop + l, rowTop + r + 1, c);
+    std::fill(rowBottom + l, rowBottom + r + 1, c);
     for (uint32_t* p = rowTop + t.stride; p < rowBottom; p += t.stride) p[l] = p[r] = c;
 }
 
