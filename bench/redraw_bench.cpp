@@ -190,6 +190,29 @@ void BM_Redraw_200k_Zoomed(benchmark::State& state) {
     redraw(state, "200k_zoomed");
 }
 
+// The layers of the 200,000-pin face at fit one by one (each after a Cls), to see where a redraw
+// spends its time.
+template <int Layer>
+void BM_Layer_200k_Fit(benchmark::State& state) {
+    Board& b = board("200k_fit");
+    for (auto _ : state) {
+        b.picture.Cls();
+        if constexpr (Layer == 0) b.renderer.DrawPins(b.model, b.picture);
+        if constexpr (Layer == 1) BoardRenderer::DrawParts(b.model, b.picture, false);
+        if constexpr (Layer == 2) BoardRenderer::DrawNails(b.model, b.picture);
+        benchmark::ClobberMemory();
+    }
+}
+void BM_ClsAndPins_200k_Fit(benchmark::State& state) {
+    BM_Layer_200k_Fit<0>(state);
+}
+void BM_ClsAndParts_200k_Fit(benchmark::State& state) {
+    BM_Layer_200k_Fit<1>(state);
+}
+void BM_ClsAndNails_200k_Fit(benchmark::State& state) {
+    BM_Layer_200k_Fit<2>(state);
+}
+
 // One step of a left drag: the pan over all arrays, then the redraw; to and fro so the view stays.
 void BM_PanStep_200k_Fit(benchmark::State& state) {
     Board& b = board("200k_fit");
@@ -220,6 +243,18 @@ BENCHMARK(BM_Redraw_32767_Fit)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Redraw_200k_Zoomed)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsAndPins_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsAndParts_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsAndNails_200k_Fit)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
