@@ -55,10 +55,15 @@ struct BulkAllocator {
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;
     }
+    // GCC 12 at -O3 sees through the mmap branch and warns of a write past a one-byte region
+    // that cannot happen: allocate() always returns room for n elements.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
     template <typename U, typename... Args>
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+#pragma GCC diagnostic pop
     template <typename U>
     bool operator==(const BulkAllocator<U>&) const {
         return true;
