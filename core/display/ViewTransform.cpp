@@ -13,8 +13,14 @@ void forEachPoint(BoardModel& model, F f) {
     for (auto& p : a.outline) f(p.x, p.y);
     for (auto& p : a.topPins) f(p.x, p.y);
     for (auto& p : a.bottomPins) f(p.x, p.y);
-    for (auto& p : a.topParts) { f(p.x1, p.y1); f(p.x2, p.y2); }
-    for (auto& p : a.bottomParts) { f(p.x1, p.y1); f(p.x2, p.y2); }
+    for (auto& p : a.topParts) {
+        f(p.x1, p.y1);
+        f(p.x2, p.y2);
+    }
+    for (auto& p : a.bottomParts) {
+        f(p.x1, p.y1);
+        f(p.x2, p.y2);
+    }
     for (auto& p : a.topNails) f(p.x, p.y);
     for (auto& p : a.bottomNails) f(p.x, p.y);
     f(model.centerX, model.centerY);
