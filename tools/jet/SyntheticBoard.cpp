@@ -9,10 +9,13 @@ namespace quillon::jet {
 
 namespace {
 
-constexpr double kCell = 400.0;  // board units a part gets on the grid
-constexpr double kMargin = 200.0;
-constexpr double kMaxPitch = 50.0;
-constexpr double kGridPitch = 100.0;  // of the fixture's nail grid
+// Board units are inches, as in real board files: a pin circle is then 1/130 inch across its
+// radius, and the viewer's zoom limits suit the boards.
+constexpr double kCell = 0.4;  // board units a part gets on the grid
+constexpr double kMargin = 0.2;
+constexpr double kMaxPitch = 0.05;
+constexpr double kGridPitch = 0.1;  // of the fixture's nail grid
+constexpr double kStep = 0.001;     // nails off the pins are placed on a 1/1000 inch raster
 
 // mt19937's output is fixed by the standard (its distributions are not), so boards are the same
 // with every library.
@@ -131,8 +134,10 @@ std::vector<Table> syntheticBoard(const SyntheticBoardOptions& options) {
     nail.rows.reserve(static_cast<std::size_t>(options.nails));
     const QString types[] = {QStringLiteral("P100"), QStringLiteral("P75"), QStringLiteral("P50")};
     for (int i = 0; i < options.nails; ++i) {
-        double x = kMargin + dice.below(static_cast<uint32_t>(width - 2 * kMargin));
-        double y = kMargin + dice.below(static_cast<uint32_t>(height - 2 * kMargin));
+        double x =
+            kMargin + dice.below(static_cast<uint32_t>((width - 2 * kMargin) / kStep)) * kStep;
+        double y =
+            kMargin + dice.below(static_cast<uint32_t>((height - 2 * kMargin) / kStep)) * kStep;
         QString net = QStringLiteral("NC");
         QString face = dice.below(2) ? top : bottom;
         if (!pin.rows.empty()) {
