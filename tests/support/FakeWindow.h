@@ -1,0 +1,52 @@
+#pragma once
+// A scripted stand-in for the main window: records what the viewer shows and answers prompts.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "viewer/WindowInterface.h"
+
+namespace quillon::test {
+
+struct FakeWindow : WindowInterface {
+    struct Message {
+        QString text;
+        MessageIcon icon;
+    };
+    std::vector<Message> messages;
+    std::deque<QString> answers;  // input box answers, in order; empty text once used up
+    QString status, caption = QStringLiteral("No Image"), face = QStringLiteral("No image");
+    bool navVisible = false, enabled = false, partNames = false, focused = false;
+    int busyDepth = 0, busyCalls = 0, surfaceUpdates = 0;
+
+    void showMessage(const QString& text, MessageIcon icon) override {
+        messages.push_back({text, icon});
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void setStatusText(const QString& text) override { status = text; }
+    void setCaption(const QString& text) override { caption = text; }
+    void setFaceLabel(const QString& text) override { face = text; }
+    void setNavigatorVisible(bool v) override { navVisible = v; }
+    bool navigatorVisible() const override { return navVisible; }
+    void enableBoardCommands() override { enabled = true; }
+    void setBusy(bool busy) override {
+        busyDepth += busy ? 1 : -1;
+        ++busyCalls;
+    }
+    void focusBoardPicture() override { focused = true; }
+    bool showPartNames() const override { return partNames; }
+    void surfacesChanged() override { ++surfaceUpdates; }
+
+    QStringList messageTexts() const {
+        QStringList out;
+        for (const auto& m : messages) out << m.text;
+        return out;
+    }
+};
+
+}  // namespace quillon::test

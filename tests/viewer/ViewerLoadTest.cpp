@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FakeWindow.h"
+#include "TestBoards.h"
+#include "viewer/Viewer.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+// A viewer whose board picture is W x H twips, with a navigator a sixth of its width.
+struct Fixture {
+    FakeWindow window;
+    Viewer viewer{window};
+    QTemporaryDir dir;
+    explicit Fixture(float W = 900, float H = 600) {
+        viewer.picture().setOuterSize(W, H);
+        viewer.navigator().setOuterSize(W / 6, H / 6);
+    }
+    const BoardArrays& arrays() const { return *viewer.model().arrays; }
+};
+
+}  // namespace
+
+TEST(LoadBoard, ReplacesTheShownBoardAndEnablesTheCommands) {
+    Fixture f;
+    const QString path = writeBoard(f.dir, QStringLiteral("example.qln"), exampleBoard());
+    f.viewer.LoadBoard(path);
+    const BoardModel& m = f.viewer.model();
+    EXPECT_EQ(m.zoomScale, 81);
+    EXPECT_DOUBLE_EQ(m.boardWidth, 10);
+    EXPECT_DOUBLE_EQ(m.boardHeight, 600.0 / 90);
+    EXPECT_DOUBLE_EQ(m.centerX, 450);
+    EXPECT_DOUBLE_EQ(m.centerY, 300);
+    // The corner (0, 5) lands at (45, 97.5), the corner (10, 0) at (855, 502.5).
+    EXPECT_DOUBLE_EQ(f.arrays().outline[3].x, 45);
+    EXPECT_DOUBLE_EQ(f.arrays().outline[3].y, 97.5);
+    EXPECT_DOUBLE_EQ(f.arrays().outline[1].x, 855);
+    EXPECT_DOUBLE_EQ(f.arrays().outline[1].y, 502.5);
+    EXPECT_EQ(f.arrays().outline[0].group, 1);
+    EXPECT_DOUBLE_EQ(f.arrays().outline[0].r, 1);
+
+    // The window: caption, face, navigator, commands, focus, pointer back to normal.
+    EXPECT_TRUE(m.showingTop);
+    EXPECT_EQ(f.window.caption, path);
+    EXPECT_EQ(f.window.face, QStringLiteral("TOP"));
+    EXPECT_TRUE(f.window.navVisible);
+    EXPECT_TRUE(f.window.enabled);
+    EXPECT_TRUE(f.window.focused);
+    EXPECT_EQ(f.window.busyDepth, 0);
+    EXPECT_GE(f.window.busyCalls, 2);
+    EXPECT_TRUE(f.window.messages.empty());
+    ASSERT_TRUE(m.navigatorImage.has_value());
+}
+
+TEST(LoadBoard, ZoomInTwiceThenFitGivesTheLoadScaleBack) {
+    Fixture f;
+    f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
+    const BoardArrays loaded = f.arrays();
+    f.viewer.ZoomInStep();
+    EXPECT_EQ(f.viewer.model().zoomScale, 162);
+    EXPECT_DOUBLE_EQ(f.arrays().outline[3].x, 450 + (45 - 450) * 2.0);
+    f.viewer.ZoomInStep();
+    EXPECT_EQ(f.viewer.model().zoomScale, 324);
+    f.viewer.ZoomToFit();
+    EXPECT_EQ(f.viewer.model().zoomScale, 81);
+    EXPECT_NEAR(f.arrays().outline[3].x, loaded.outline[3].x, 1e-9);
+    EXPECT_NEAR(f.arrays().outline[3].y, loaded.outline[3].y, 1e-9);
+}
+
+TEST(LoadBoard, NoticesAreErrorMessagesAndTheBoardIsShown) {
+    Fixture f;
+    BoardSpec spec = exampleBoard();
+    spec.nails = {{2, 2, "A1", "N1", "GND", "P100", "(T)"}, {3, 3, "A2", "N9", "GND", "P100", ""}};
+    for (auto& p : spec.pins) p.layer = 1;  // nothing below
+    for (auto& p : spec.pins) p.tb = "(T)";
+    f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), spec));
+    EXPECT_EQ(f.window.messageTexts(), (QStringList{QStringLiteral("No fond the  Bottom Pin  "),
+                                                    QStringLiteral("No fond the Bottom Part!"),
+                                                    QStringLiteral("No fond the Bottom nail")}));
+    for (const auto& m : f.window.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
+    EXPECT_EQ(f.arrays().bottomPins.size(), 1u);
+    EXPECT_TRUE(f.window.enabled);
+}
+
+TEST(LoadBoard, AFailedLoadChangesNothing) {
+    Fixture f;
+    const QString good = writeBoard(f.dir, QStringLiteral("good.qln"), exampleBoard());
+    f.viewer.LoadBoard(good);
+    f.viewer.ZoomInStep();
+    f.viewer.TurnCommand();
+    const BoardArrays before = f.arrays();
+    const int32_t scale = f.viewer.model().zoomScale;
+    const QImage shown = f.viewer.picture().Image();
+
+    BoardSpec noNails = exampleBoard();
+    noNails.withNailTable = false;  // fails after the outline, pins and parts have been read
+    const QString bad = writeBoard(f.dir, QStringLiteral("bad.qln"), noNails);
+    EXPECT_FALSE(f.viewer.OpenBoard(bad));
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("bad.qln")));
+    EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("Nail")));
+    EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+
+    EXPECT_EQ(f.viewer.model().zoomScale, scale);
+    EXPECT_FALSE(f.viewer.model().showingTop);
+    EXPECT_EQ(f.window.face, QStringLiteral("Bottom"));
+    EXPECT_EQ(f.window.caption, good);
+    EXPECT_EQ(f.arrays().outline.size(), before.outline.size());
+    EXPECT_EQ(f.arrays().topPins[0].x, before.topPins[0].x);
+    EXPECT_EQ(f.viewer.picture().Image(), shown);
+    EXPECT_EQ(f.window.busyDepth, 0);
+}
+
+TEST(LoadBoard, AFailedFirstLoadIsReportedAndLeavesTheWindowEmpty) {
+    Fixture f;
+    QFile text(f.dir.filePath(QStringLiteral("text.qln")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a database");
+    text.close();
+    const QString missing = f.dir.filePath(QStringLiteral("missing.qln"));
+    for (const QString& path : {missing, text.fileName()}) {
+        SCOPED_TRACE(path.toStdString());
+        f.window.messages.clear();
+        EXPECT_FALSE(f.viewer.OpenBoard(path));
+        ASSERT_EQ(f.window.messages.size(), 1u);
+        EXPECT_TRUE(f.window.messages[0].text.contains(path));
+        EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+        EXPECT_FALSE(f.viewer.model().loaded());
+        EXPECT_FALSE(f.window.enabled);
+        EXPECT_FALSE(f.window.navVisible);
+        EXPECT_EQ(f.window.caption, QStringLiteral("No Image"));
+        EXPECT_EQ(f.window.busyDepth, 0);
+    }
+}
+
+TEST(LoadBoard, ASecondLoadStartsAfreshAfterTurnsAndRotations) {
+    Fixture f;
+    const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
+    f.viewer.LoadBoard(path);
+    const BoardArrays first = f.arrays();
+    f.viewer.RotateCommand();
+    f.viewer.TurnCommand();
+    f.viewer.ZoomInStep();
+    f.viewer.LoadBoard(path);
+    EXPECT_TRUE(f.viewer.model().showingTop);
+    EXPECT_EQ(f.viewer.model().zoomScale, 81);
+    EXPECT_EQ(f.arrays().topPins[1].x, first.topPins[1].x);
+    EXPECT_EQ(f.arrays().bottomParts[0].y2, first.bottomParts[0].y2);
+}
+
+TEST(LoadBoard, FourRotationsComeBackFittedAndCentred) {
+    Fixture f;
+    f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
+    const BoardArrays first = f.arrays();
+    for (int i = 0; i < 4; ++i) f.viewer.RotateCommand();
+    EXPECT_EQ(f.viewer.model().zoomScale, 81);
+    EXPECT_NEAR(f.arrays().topPins[0].x, first.topPins[0].x, 1e-6);
+    EXPECT_NEAR(f.arrays().topPins[0].y, first.topPins[0].y, 1e-6);
+}
+
+TEST(Activate, LoadsTheCommandLineBoardOnceItExists) {
+    Fixture f;
+    const QString path = f.dir.filePath(QStringLiteral("later.qln"));
+    f.viewer.model().commandLine = path;
+    f.viewer.Activate();  // not there yet: nothing, no message, tried again later
+    EXPECT_FALSE(f.viewer.model().loaded());
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(f.viewer.model().commandLine, path);
+    jet::writeDatabase(path, boardTables(exampleBoard()));
+    f.viewer.Activate();
+    EXPECT_TRUE(f.viewer.model().loaded());
+    EXPECT_TRUE(f.viewer.model().commandLine.isEmpty());
+    f.viewer.ZoomInStep();
+    f.viewer.Activate();  // later activations load nothing again
+    EXPECT_EQ(f.viewer.model().zoomScale, 162);
+}
+
+TEST(Activate, AFailingCommandLineBoardIsReportedOnce) {
+    Fixture f;
+    const QString path = f.dir.filePath(QStringLiteral("broken.qln"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    f.viewer.model().commandLine = path;
+    f.viewer.Activate();
+    f.viewer.Activate();
+    EXPECT_EQ(f.window.messages.size(), 1u);
+    EXPECT_FALSE(f.viewer.model().loaded());
+}
