@@ -1,0 +1,274 @@
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPalette>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "Logo.h"
+#include "SurfaceWidget.h"
+#include "Trace.h"
+
+namespace quillon {
+namespace {
+
+const QString kTitle = QStringLiteral("Quillon");
+
+QFont sansSerif(double points) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+void placeTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(twipsToPixels(w, left), twipsToPixels(w, top), twipsToPixels(w, width),
+                   twipsToPixels(w, height));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("No Image"));
+    setAcceptDrops(true);
+    logo_ = makeLogo();
+    viewer_.model().commandLine = commandLine;
+    createControls();
+    createMenus();
+    // The size before maximising: 9240 x 7260 twips at 165, 450.
+    setGeometry(twipsToPixels(this, 165), twipsToPixels(this, 450), twipsToPixels(this, 9240),
+                twipsToPixels(this, 7260));
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls() {
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+
+    DrawingSurface& pic = viewer_.picture();
+    pic.setBackColor(QApplication::palette().color(QPalette::WindowText).rgb());
+    pic.setForeColor(qRgb(255, 255, 0));
+    pic.setFont(sansSerif(12));
+    DrawingSurface& nav = viewer_.navigator();
+    nav.setBackColor(QApplication::palette().color(QPalette::WindowText).rgb());
+    nav.setForeColor(QApplication::palette().color(QPalette::HighlightedText).rgb());
+
+    chkShowPartName_ = new QCheckBox(QStringLiteral("&Show part Name"), central_);
+    chkShowPartName_->setObjectName(QStringLiteral("chkShowPartName"));
+    placeTwips(chkShowPartName_, 120, 0, 1695, 255);
+    chkShowPartName_->setEnabled(false);
+    connect(chkShowPartName_, &QCheckBox::clicked, this, [this] {
+        viewer_.Redraw();
+        focusBoardPicture();
+    });
+
+    chkEnableRightMouse_ = new QCheckBox(QStringLiteral("&Enable Right Mouse Function"), central_);
+    chkEnableRightMouse_->setObjectName(QStringLiteral("chkEnableRightMouse"));
+    placeTwips(chkEnableRightMouse_, 120, 360, 2655, 195);
+    chkEnableRightMouse_->setEnabled(false);
+    connect(chkEnableRightMouse_, &QCheckBox::clicked, this, [this] { focusBoardPicture(); });
+
+    picture_ = new SurfaceWidget(pic, central_);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->setTwipsGeometry(pictureRect_.left, pictureRect_.top, pictureRect_.width,
+                               pictureRect_.height);
+    picture_->setEnabled(false);
+
+    image1_ = new QLabel(central_);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setPixmap(QPixmap::fromImage(logo_));
+    image1_->setScaledContents(true);
+    placeTwips(image1_, 6480, 0, 3900, 555);
+
+    label1_ = new QLabel(QStringLiteral("View"), central_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(sansSerif(9.75));
+    label1_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    placeTwips(label1_, 3360, 120, 615, 255);
+
+    lblTB_ = new QLabel(QStringLiteral("No image"), central_);
+    lblTB_->setObjectName(QStringLiteral("lblTB"));
+    lblTB_->setFont(sansSerif(12));
+    lblTB_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    placeTwips(lblTB_, 4080, 120, 1215, 375);
+
+    // The navigator floats over the board picture's top-left corner.
+    navigator_ = new SurfaceWidget(nav, central_);
+    navigator_->setObjectName(QStringLiteral("picNavigate"));
+    navigator_->setToolTip(QStringLiteral("Press \"F3\" to show or hide it "));
+    navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
+                                 navigatorRect_.height);
+    navigator_->hide();
+    navigator_->raise();
+
+    statusPanel_ = new QLabel(this);
+    statusPanel_->setObjectName(QStringLiteral("stbBarPanel1"));
+    statusBar()->setObjectName(QStringLiteral("stbBar"));
+    statusBar()->addWidget(statusPanel_, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    commonDialog1_ = new QFileDialog(this);
+    commonDialog1_->setObjectName(QStringLiteral("CommonDialog1"));
+    commonDialog1_->setOption(QFileDialog::DontUseNativeDialog);
+    commonDialog1_->setFileMode(QFileDialog::ExistingFile);
+    commonDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
+}
+
+QAction* MainWindow::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+QString MainWindow::statusText() const {
+    return statusPanel_->text();
+}
+
+void MainWindow::showMessage(const QString& text, MessageIcon icon) {
+    qCInfo(quillonTrace).noquote() << "message:" << text;
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    kTitle, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+QString MainWindow::inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultAnswer) {
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(title);
+    QString label = prompt;
+    label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    dialog.setLabelText(label);
+    dialog.setTextValue(defaultAnswer);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
+}
+
+void MainWindow::setStatusText(const QString& text) {
+    qCInfo(quillonTrace).noquote() << "status:" << text;
+    statusPanel_->setText(text);
+}
+
+void MainWindow::setCaption(const QString& text) {
+    qCInfo(quillonTrace).noquote() << "caption:" << text;
+    setWindowTitle(text);
+}
+
+void MainWindow::setFaceLabel(const QString& text) {
+    qCInfo(quillonTrace).noquote() << "face:" << text;
+    lblTB_->setText(text);
+}
+
+void MainWindow::setNavigatorVisible(bool visible) {
+    navigator_->setVisible(visible);
+    if (visible) navigator_->raise();
+}
+
+bool MainWindow::navigatorVisible() const {
+    return navigator_->isVisible();
+}
+
+void MainWindow::enableBoardCommands() {
+    for (QWidget* w : findChildren<QWidget*>()) w->setEnabled(true);
+    for (QAction* a : findChildren<QAction*>()) a->setEnabled(true);
+}
+
+void MainWindow::setBusy(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::focusBoardPicture() {
+    picture_->setFocus();
+}
+
+bool MainWindow::showPartNames() const {
+    return chkShowPartName_->isChecked();
+}
+
+void MainWindow::surfacesChanged() {
+    const BoardModel& m = viewer_.model();
+    if (m.loaded())
+        qCInfo(quillonTrace).noquote() << QStringLiteral("redraw: zoomScale=%1 face=%2")
+                                              .arg(m.zoomScale)
+                                              .arg(faceLabel(m.side()));
+    picture_->update();
+    navigator_->update();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layOut();
+}
+
+void MainWindow::layOut() {
+    const QRect frame = frameGeometry();
+    pictureRect_ = layOutBoardPicture(pictureRect_, float(pixelsToTwips(this, frame.width())),
+                                      float(pixelsToTwips(this, frame.height())),
+                                      float(pixelsToTwips(this, statusBar()->height())));
+    picture_->setTwipsGeometry(pictureRect_.left, pictureRect_.top, pictureRect_.width,
+                               pictureRect_.height);
+    if (navigatorRect_.left != kNavigatorLeft) {
+        navigatorRect_ = placeNavigator(navigatorRect_, pictureRect_);
+        navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
+                                     navigatorRect_.height);
+        viewer_.PaintStartupLogo(logo_);
+    }
+    qCInfo(quillonTrace) << "layout: picture" << pictureRect_.width << pictureRect_.height;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Loaded once the activation has been handled, so the window is laid out and shown first.
+    if (activationQueued_) return;
+    activationQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activationQueued_ = false;
+        viewer_.Activate();
+    });
+}
+
+void MainWindow::fileOpen() {
+    commonDialog1_->setNameFilters({QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")});
+    if (commonDialog1_->exec() != QDialog::Accepted) return;  // cancelled: nothing happens
+    const QStringList files = commonDialog1_->selectedFiles();
+    if (files.isEmpty()) return;
+    openChosenFile(files.first());
+}
+
+void MainWindow::openChosenFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        showMessage(QStringLiteral("Can't find the File"), MessageIcon::Error);
+        return;
+    }
+    viewer_.OpenBoard(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const auto urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    // Loaded after the drop has been answered, so the dragging program is not kept waiting.
+    QTimer::singleShot(0, this, [this, path] { openChosenFile(path); });
+}
+
+}  // namespace quillon

@@ -1,0 +1,79 @@
+#pragma once
+// Form1, the main window: controls at their creation places, the menu bar, the window services
+// the viewer uses, and the mapping of Qt events to viewer operations.
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "viewer/Viewer.h"
+#include "viewer/WindowInterface.h"
+#include "viewer/WindowLayout.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+
+namespace quillon {
+
+class SurfaceWidget;
+
+class MainWindow : public QMainWindow, public WindowInterface {
+    Q_OBJECT
+public:
+    explicit MainWindow(const QString& commandLine);
+    ~MainWindow() override;
+
+    Viewer& viewer() { return viewer_; }
+    QAction* action(const QString& objectName) const;
+    SurfaceWidget* boardPicture() const { return picture_; }
+    SurfaceWidget* navigatorWidget() const { return navigator_; }
+    QString statusText() const;
+
+    // WindowInterface
+    void showMessage(const QString& text, MessageIcon icon) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QString& defaultAnswer) override;
+    void setStatusText(const QString& text) override;
+    void setCaption(const QString& text) override;
+    void setFaceLabel(const QString& text) override;
+    void setNavigatorVisible(bool visible) override;
+    bool navigatorVisible() const override;
+    void enableBoardCommands() override;
+    void setBusy(bool busy) override;
+    void focusBoardPicture() override;
+    bool showPartNames() const override;
+    void surfacesChanged() override;
+
+    // File > Open with a chosen path (the dialog's result, or a dropped file).
+    void openChosenFile(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void layOut();
+    void fileOpen();
+
+    Viewer viewer_;
+    QWidget* central_ = nullptr;
+    SurfaceWidget* picture_ = nullptr;
+    SurfaceWidget* navigator_ = nullptr;
+    QCheckBox* chkShowPartName_ = nullptr;
+    QCheckBox* chkEnableRightMouse_ = nullptr;
+    QLabel* lblTB_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QFileDialog* commonDialog1_ = nullptr;  // kept, so it remembers its folder between uses
+    QImage logo_;
+    TwipsRect pictureRect_{120, 600, 8895, 6135};
+    TwipsRect navigatorRect_{1320, 720, 1815, 1455};
+    bool activationQueued_ = false;
+};
+
+}  // namespace quillon

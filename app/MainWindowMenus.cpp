@@ -1,0 +1,70 @@
+// The menu bar of the main window, in its fixed order. Entries that stand on the bar itself run
+// their command when clicked; entries that need a board start disabled.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "MainWindow.h"
+
+namespace quillon {
+namespace {
+
+QAction* addEntry(QWidget* owner, QMenu* menu, QMenuBar* bar, const char* name,
+                  const QString& caption, bool enabled) {
+    QAction* a = menu ? menu->addAction(caption) : bar->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setEnabled(enabled);
+    a->setParent(owner);
+    return a;
+}
+
+void addSeparator(QWidget* owner, QMenu* menu, const char* name) {
+    QAction* s = menu->addSeparator();
+    s->setObjectName(QString::fromLatin1(name));
+    s->setParent(owner);
+}
+
+}  // namespace
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QAction* open = addEntry(this, file, bar, "mnuFileOpen", QStringLiteral("&Open"), true);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, [this] { fileOpen(); });
+    addSeparator(this, file, "mnuFileBar1");
+    addEntry(this, file, bar, "mnuPrint", QStringLiteral("&Print"), false);
+    addSeparator(this, file, "mnuFilebar2");
+    QAction* exitEntry = addEntry(this, file, bar, "mnuFileExit", QStringLiteral("E&xit"), true);
+    connect(exitEntry, &QAction::triggered, this, [] { QApplication::quit(); });
+
+    addEntry(this, nullptr, bar, "mnuFindComponet", QStringLiteral("&Componet(Part)"), false);
+    addEntry(this, nullptr, bar, "mnuFindNail", QStringLiteral("N&ail"), false);
+    addEntry(this, nullptr, bar, "mnuFindPin", QStringLiteral("&Pin"), false);
+    addEntry(this, nullptr, bar, "mnuFindNet", QStringLiteral("&Net"), false);
+    QAction* zoomIn = addEntry(this, nullptr, bar, "mnuZoomin", QStringLiteral("Zoom&In"), false);
+    connect(zoomIn, &QAction::triggered, this, [this] { viewer_.ZoomInStep(); });
+    QAction* zoomOut =
+        addEntry(this, nullptr, bar, "mnuZoomout", QStringLiteral("Zoom&Out"), false);
+    connect(zoomOut, &QAction::triggered, this, [this] { viewer_.ZoomOutStep(); });
+    QAction* fit =
+        addEntry(this, nullptr, bar, "mnuZoomPerfect", QStringLiteral("&ZoomPerfect"), false);
+    connect(fit, &QAction::triggered, this, [this] { viewer_.ZoomToFit(); });
+    QAction* turn = addEntry(this, nullptr, bar, "mnuTurn", QStringLiteral("&Turn"), false);
+    connect(turn, &QAction::triggered, this, [this] { viewer_.TurnCommand(); });
+    QAction* rotate = addEntry(this, nullptr, bar, "mnuRotate", QStringLiteral("&Rotate"), false);
+    connect(rotate, &QAction::triggered, this, [this] { viewer_.RotateCommand(); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* contents =
+        addEntry(this, help, bar, "mnuHelpContents", QStringLiteral("&Contents..."), true);
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    addSeparator(this, help, "mnuHelpBar1");
+    addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
+}
+
+}  // namespace quillon

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "MainWindow.h"
+#include "Modal.h"
+
+using quillon::MainWindow;
+using quillon::MessageIcon;
+using quillon::test::whenModal;
+
+TEST(Dialogs, MessageBoxHasTheTitleTheIconAndOneButton) {
+    MainWindow w(QString{});
+    struct Case {
+        MessageIcon icon;
+        QMessageBox::Icon expected;
+    };
+    for (const Case c : {Case{MessageIcon::Error, QMessageBox::Critical},
+                         Case{MessageIcon::None, QMessageBox::NoIcon}}) {
+        QString title, text;
+        QMessageBox::Icon icon{};
+        int buttons = 0;
+        auto seen = whenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            box->button(QMessageBox::Ok)->click();
+        });
+        w.showMessage(QStringLiteral("Can't find the File"), c.icon);
+        EXPECT_TRUE(*seen);
+        EXPECT_EQ(title, QStringLiteral("Quillon"));
+        EXPECT_EQ(text, QStringLiteral("Can't find the File"));
+        EXPECT_EQ(icon, c.expected);
+        EXPECT_EQ(buttons, 1);
+    }
+}
+
+TEST(Dialogs, InputBoxReturnsTheAnswerOrNothingWhenCancelled) {
+    MainWindow w(QString{});
+    QString label, shownDefault;
+    auto seen = whenModal<QInputDialog>([&](QInputDialog* d) {
+        label = d->labelText();
+        shownDefault = d->textValue();
+        d->setTextValue(QStringLiteral("R12"));
+        d->accept();
+    });
+    EXPECT_EQ(w.inputBox(QStringLiteral("Size\r\nin inches"), QStringLiteral("Print"),
+                         QStringLiteral("2")),
+              QStringLiteral("R12"));
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(label, QStringLiteral("Size\nin inches"));
+    EXPECT_EQ(shownDefault, QStringLiteral("2"));
+
+    seen = whenModal<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue(QStringLiteral("typed"));
+        d->reject();
+    });
+    EXPECT_EQ(w.inputBox(QStringLiteral("Part"), QStringLiteral("Find"), QString()), QString());
+    EXPECT_TRUE(*seen);
+}
+
+TEST(Dialogs, OpeningAMissingFileSaysSoAndLoadsNothing) {
+    MainWindow w(QString{});
+    QString text;
+    auto seen = whenModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    w.openChosenFile(QStringLiteral("/no/such/board.qln"));
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(text, QStringLiteral("Can't find the File"));
+    EXPECT_FALSE(w.viewer().model().loaded());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("No Image"));
+}
+
+TEST(Dialogs, OpenDialogOffersBoardFilesAndAllFilesAndCancelDoesNothing) {
+    MainWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QStringList filters;
+    auto seen = whenModal<QFileDialog>([&](QFileDialog* d) {
+        filters = d->nameFilters();
+        d->reject();
+    });
+    w.action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_TRUE(*seen);
+    EXPECT_EQ(filters, (QStringList{QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("No Image"));
+    EXPECT_FALSE(w.viewer().model().loaded());
+}
+
+TEST(Dialogs, OpeningAFileThatIsNotABoardNamesItAndKeepsTheWindow) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.qln"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("just some text\n");
+    }
+    MainWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QString text;
+    QMessageBox::Icon icon{};
+    auto seen = whenModal<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    auto dialogSeen = whenModal<QFileDialog>([&](QFileDialog* d) {
+        auto* edit = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    w.action(QStringLiteral("mnuFileOpen"))->trigger();
+    EXPECT_TRUE(*dialogSeen);
+    EXPECT_TRUE(*seen);
+    EXPECT_TRUE(text.contains(QStringLiteral("notes.qln"))) << text.toStdString();
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("No Image"));
+    EXPECT_FALSE(w.action(QStringLiteral("mnuTurn"))->isEnabled());
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "MainWindow.h"
+#include "SurfaceWidget.h"
+
+using quillon::MainWindow;
+
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* caption;
+    bool enabled;
+    const char* shortcut;
+};
+
+// The menu bar as the user first sees it: order, captions, shortcuts and enabled states.
+const Entry kBar[] = {
+    {"mnuFile", "&File", true, ""},        {"mnuFindComponet", "&Componet(Part)", false, ""},
+    {"mnuFindNail", "N&ail", false, ""},   {"mnuFindPin", "&Pin", false, ""},
+    {"mnuFindNet", "&Net", false, ""},     {"mnuZoomin", "Zoom&In", false, ""},
+    {"mnuZoomout", "Zoom&Out", false, ""}, {"mnuZoomPerfect", "&ZoomPerfect", false, ""},
+    {"mnuTurn", "&Turn", false, ""},       {"mnuRotate", "&Rotate", false, ""},
+    {"mnuHelp", "&Help", true, ""},
+};
+const Entry kFile[] = {
+    {"mnuFileOpen", "&Open", true, "Ctrl+O"}, {"mnuFileBar1", "", true, ""},
+    {"mnuPrint", "&Print", false, ""},        {"mnuFilebar2", "", true, ""},
+    {"mnuFileExit", "E&xit", true, ""},
+};
+const Entry kHelp[] = {
+    {"mnuHelpContents", "&Contents...", true, "F1"},
+    {"mnuHelpBar1", "", true, ""},
+    {"mnuHelpAbout", "&About Quillon...", true, ""},
+};
+
+template <size_t N>
+void expectEntries(const QList<QAction*>& actions, const Entry (&expected)[N]) {
+    ASSERT_EQ(actions.size(), qsizetype(N));
+    for (size_t i = 0; i < N; ++i) {
+        const QAction* a = actions[qsizetype(i)];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(a->objectName(), QString::fromLatin1(expected[i].name));
+        EXPECT_EQ(a->text(), QString::fromLatin1(expected[i].caption));
+        EXPECT_EQ(a->isEnabled(), expected[i].enabled);
+        EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(expected[i].shortcut));
+        EXPECT_EQ(a->isSeparator(), expected[i].caption[0] == '\0');
+    }
+}
+
+}  // namespace
+
+TEST(MainWindow, StartsEmptyWithOnlyFileAndHelpUsable) {
+    MainWindow w(QString{});
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("No Image"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTB"))->text(), QStringLiteral("No image"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("View"));
+
+    const QList<QAction*> bar = w.menuBar()->actions();
+    expectEntries(bar, kBar);
+    expectEntries(bar[0]->menu()->actions(), kFile);
+    expectEntries(bar.back()->menu()->actions(), kHelp);
+
+    auto* names = w.findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
+    auto* right = w.findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
+    EXPECT_EQ(names->text(), QStringLiteral("&Show part Name"));
+    EXPECT_EQ(right->text(), QStringLiteral("&Enable Right Mouse Function"));
+    EXPECT_FALSE(names->isEnabled());
+    EXPECT_FALSE(right->isEnabled());
+    EXPECT_FALSE(w.boardPicture()->isEnabled());
+    EXPECT_TRUE(w.navigatorWidget()->isHidden());
+    EXPECT_EQ(w.navigatorWidget()->toolTip(), QStringLiteral("Press \"F3\" to show or hide it "));
+    EXPECT_FALSE(w.viewer().model().loaded());
+}
+
+TEST(MainWindow, StartValuesAndCommandLine) {
+    MainWindow w(QStringLiteral("/boards/my board.qln"));
+    const auto& m = w.viewer().model();
+    EXPECT_EQ(m.commandLine, QStringLiteral("/boards/my board.qln"));
+    EXPECT_EQ(m.zoomScale, 250);
+    EXPECT_EQ(m.pinSize, 130);
+    EXPECT_EQ(m.findZoomScale, 4000);
+}
+
+TEST(MainWindow, LabelsUseThePinnedFont) {
+    MainWindow w(QString{});
+    const QFontInfo info(w.findChild<QLabel*>(QStringLiteral("lblTB"))->font());
+    EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(info.bold());
+}
+
+TEST(MainWindow, EnableBoardCommandsEnablesEverything) {
+    MainWindow w(QString{});
+    w.enableBoardCommands();
+    for (const QAction* a : w.findChildren<QAction*>())
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    for (const QWidget* c : w.findChildren<QWidget*>())
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Answers a modal dialog from a test: set it up before the action that opens the dialog. A 10 ms
+// timer polls for the active modal widget of type T and runs fn on it once; it gives up after 5 s.
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace quillon::test {
+
+template <typename T>
+std::shared_ptr<bool> whenModal(std::function<void(T*)> fn) {
+    auto seen = std::make_shared<bool>(false);
+    auto* timer = new QTimer;
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, seen, ticks] {
+        if (T* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            *seen = true;
+            timer->stop();
+            timer->deleteLater();
+            fn(w);
+        } else if (++*ticks > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(10);
+    return seen;
+}
+
+}  // namespace quillon::test
