@@ -18,10 +18,12 @@ struct Command {
 int runMake(const QStringList& args);
 int runSynth(const QStringList& args);
 int runDump(const QStringList& args);
+int runLoad(const QStringList& args);
 
 inline constexpr Command kCommands[] = {
     {"make", runMake, "DESC.json OUT.qln"},
     {"dump", runDump, "FILE.qln"},
+    {"load", runLoad, "--picture W,H FILE.qln"},
     {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln"},
 };
 
