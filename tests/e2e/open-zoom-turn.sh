@@ -26,6 +26,7 @@ red=$(convert "$WORK/1-loaded.png" -fill black +opaque '#FF0000' -fill white -op
 [[ "${red%.*}" -gt 100 ]] || fail "no outline on screen ($red red pixels)"
 
 # Zoom&In from the menu bar (its access key), then Turn.
+SEEN=$(wc -l <"$LOG")
 scale0=$(grep -oE 'redraw: zoomScale=[0-9]+' "$LOG" | tail -1 | grep -oE '[0-9]+$')
 xdotool key --window "$WID" alt+i
 wait_for 'redraw: zoomScale=' || fail "no redraw after Zoom In"
@@ -39,13 +40,21 @@ import -window root "$WORK/3-turned.png"
 
 # File > Open a corrupt file: a message names it, and the board stays.
 xdotool key --window "$WID" ctrl+o
-sleep 0.8
-xdotool type --delay 5 "$WORK/corrupt.qln"
-xdotool key Return
+DLG=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Open' | head -1)
+sleep 0.3
+xdotool type --window "$DLG" --delay 5 "$WORK/corrupt.qln"
+sleep 0.5
+xdotool key --window "$DLG" Return
+sleep 0.5
+# A completer popup may have taken that Return; the dialog then is still open.
+if xdotool search --onlyvisible --pid "$APP_PID" --name '^Open' >/dev/null 2>&1; then
+  xdotool key --window "$DLG" Return
+fi
 wait_for "message: .*corrupt.qln" || fail "no message for the corrupt file"
 sleep 0.3
 import -window root "$WORK/4-corrupt-message.png"
-xdotool key Return
+MSG=$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Quillon$' | tail -1)
+xdotool key --window "$MSG" Return
 sleep 0.3
 [[ "$(xdotool getwindowname "$WID")" == "$BOARD" ]] || fail "the caption changed after a failed load"
 

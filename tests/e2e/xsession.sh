@@ -18,9 +18,12 @@ start_x() {
 }
 
 stop_x() {
-  [[ -n "${APP_PID:-}" ]] && kill "$APP_PID" 2>/dev/null && wait "$APP_PID" 2>/dev/null
-  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  set +e  # a trap must finish its clean-up whatever each step returns
+  local pid
+  for pid in ${APP_PID:-} ${WM_PID:-} ${XVFB_PID:-}; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
   return 0
 }
 
