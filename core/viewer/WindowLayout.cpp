@@ -18,8 +18,8 @@ TwipsRect placeNavigator(const TwipsRect& navigator, const TwipsRect& picture) {
     TwipsRect r = navigator;
     r.left = kNavigatorLeft;
     r.top = picture.top;
-    const auto k = navigator.height != 0 ? roundToInt16(picture.height / navigator.height)
-                                         : std::nullopt;
+    const auto k =
+        navigator.height != 0 ? roundToInt16(picture.height / navigator.height) : std::nullopt;
     if (k && *k != 0) {
         const float h = picture.height / float(*k);
         const float w = picture.width / float(*k);

@@ -63,10 +63,9 @@ TEST(ViewTransform, ZoomLimitsAreExclusive) {
         int32_t after;
     };
     const Case cases[] = {
-        {128000, 2, false, 128000},  // product exactly 256,000
-        {127999, 2, true, 255998},
-        {60, 0.5f, false, 60},       // product exactly 30
-        {61, 0.5f, true, 30},        // 30.5 rounds to even
+        {128000, 2, false, 128000},                         // product exactly 256,000
+        {127999, 2, true, 255998},  {60, 0.5f, false, 60},  // product exactly 30
+        {61, 0.5f, true, 30},                               // 30.5 rounds to even
         {30, 0.5f, false, 30},
     };
     for (const auto& c : cases) {
@@ -76,7 +75,7 @@ TEST(ViewTransform, ZoomLimitsAreExclusive) {
         EXPECT_EQ(ZoomAbout(m, c.factor, 450, 300), c.accepted) << c.scale;
         EXPECT_EQ(m.zoomScale, c.after) << c.scale;
         // Refused: nothing moves. Accepted halving: coordinates halve exactly about the point.
-        const double expectedX = !c.accepted ? before.topPins[0].x
+        const double expectedX = !c.accepted        ? before.topPins[0].x
                                  : c.factor == 0.5f ? 450 + (100 - 450) * 0.5
                                                     : 450 + (100 - 450) * 2.0;
         EXPECT_DOUBLE_EQ(m.arrays->topPins[0].x, expectedX) << c.scale;
