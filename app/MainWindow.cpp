@@ -241,6 +241,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::fileOpen() {
+    qCInfo(quillonTrace) << "dialog: open";
     commonDialog1_->setNameFilters({QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")});
     if (commonDialog1_->exec() != QDialog::Accepted) return;  // cancelled: nothing happens
     const QStringList files = commonDialog1_->selectedFiles();

@@ -39,23 +39,33 @@ sleep 0.2
 import -window root "$WORK/3-turned.png"
 
 # File > Open a corrupt file: a message names it, and the board stays.
-xdotool key --window "$WID" ctrl+o
+xdotool key --window "$WID" alt+f
+sleep 0.3
+xdotool key o
 DLG=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Open' | head -1)
 sleep 0.3
 xdotool type --window "$DLG" --delay 5 "$WORK/corrupt.qln"
 sleep 0.5
+# The file-name completer may show its popup (a window without a name): Escape closes it, and
+# Return then opens the file.
+for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.*'); do
+  if [[ -z "$(xdotool getwindowname "$w")" ]]; then
+    xdotool key --window "$DLG" Escape
+    sleep 0.3
+    break
+  fi
+done
 xdotool key --window "$DLG" Return
-sleep 0.5
-# A completer popup may have taken that Return; the dialog then is still open.
-if xdotool search --onlyvisible --pid "$APP_PID" --name '^Open' >/dev/null 2>&1; then
-  xdotool key --window "$DLG" Return
-fi
 wait_for "message: .*corrupt.qln" || fail "no message for the corrupt file"
 sleep 0.3
 import -window root "$WORK/4-corrupt-message.png"
-MSG=$(xdotool search --onlyvisible --pid "$APP_PID" --name '^Quillon$' | tail -1)
-xdotool key --window "$MSG" Return
+MSG=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^Quillon$" | tail -1)
+# Its OK button stands at the bottom right of the box.
+eval "$(xdotool getwindowgeometry --shell "$MSG")"
+xdotool mousemove --window "$MSG" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
 sleep 0.3
+import -window root "$WORK/5-after-message.png"
+[[ $(grep -c 'message:' "$LOG") -eq 1 ]] || fail "the message was shown more than once"
 [[ "$(xdotool getwindowname "$WID")" == "$BOARD" ]] || fail "the caption changed after a failed load"
 
 # File > Exit ends the viewer.
@@ -66,4 +76,4 @@ for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; don
 if kill -0 "$APP_PID" 2>/dev/null; then fail "the viewer did not exit"; fi
 wait "$APP_PID" || true
 APP_PID=
-echo "1 passed, 0 failed"
+echo "e2e open-zoom-turn: all steps passed"
