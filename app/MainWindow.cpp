@@ -23,10 +23,10 @@ namespace {
 
 const QString kTitle = QStringLiteral("Quillon");
 
-QFont sansSerif(double points) {
+QFont sansSerif(double points, bool bold = true) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(points);
-    f.setBold(true);
+    f.setBold(bold);
     return f;
 }
 
@@ -66,6 +66,8 @@ void MainWindow::createControls() {
 
     chkShowPartName_ = new QCheckBox(QStringLiteral("&Show part Name"), central_);
     chkShowPartName_->setObjectName(QStringLiteral("chkShowPartName"));
+    // Controls without a font of their own use the form's, 8 point: the captions fit their boxes.
+    chkShowPartName_->setFont(sansSerif(8, false));
     placeTwips(chkShowPartName_, 120, 0, 1695, 255);
     chkShowPartName_->setEnabled(false);
     connect(chkShowPartName_, &QCheckBox::clicked, this, [this] {
@@ -75,6 +77,7 @@ void MainWindow::createControls() {
 
     chkEnableRightMouse_ = new QCheckBox(QStringLiteral("&Enable Right Mouse Function"), central_);
     chkEnableRightMouse_->setObjectName(QStringLiteral("chkEnableRightMouse"));
+    chkEnableRightMouse_->setFont(sansSerif(8, false));
     placeTwips(chkEnableRightMouse_, 120, 360, 2655, 195);
     chkEnableRightMouse_->setEnabled(false);
     connect(chkEnableRightMouse_, &QCheckBox::clicked, this, [this] { focusBoardPicture(); });

@@ -6,12 +6,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "MainWindow.h"
 #include "Modal.h"
+#include "SurfaceWidget.h"
+#include "TestBoards.h"
 
 using quillon::MainWindow;
 using quillon::MessageIcon;
@@ -128,4 +132,24 @@ TEST(Dialogs, OpeningAFileThatIsNotABoardNamesItAndKeepsTheWindow) {
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("No Image"));
     EXPECT_FALSE(w.action(QStringLiteral("mnuTurn"))->isEnabled());
+}
+
+TEST(Dialogs, DroppingABoardFileOpensIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dropped.qln"));
+    quillon::jet::writeDatabase(path, quillon::test::boardTables(quillon::test::exampleBoard()));
+    MainWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &drop);
+    QTRY_VERIFY(w.viewer().model().loaded());
+    EXPECT_EQ(w.windowTitle(), path);
+    EXPECT_TRUE(w.action(QStringLiteral("mnuTurn"))->isEnabled());
+    EXPECT_FALSE(w.navigatorWidget()->isHidden());
 }

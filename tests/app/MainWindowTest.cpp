@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "MainWindow.h"
+#include "Modal.h"
 #include "SurfaceWidget.h"
+#include "TestBoards.h"
 
 using quillon::MainWindow;
 
@@ -106,4 +111,39 @@ TEST(MainWindow, EnableBoardCommandsEnablesEverything) {
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     for (const QWidget* c : w.findChildren<QWidget*>())
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+}
+
+TEST(MainWindow, ViewMenuEntriesRunTheirCommands) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("b.qln"));
+    quillon::jet::writeDatabase(path, quillon::test::boardTables(quillon::test::exampleBoard()));
+    MainWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.openChosenFile(path);
+    ASSERT_TRUE(w.viewer().model().loaded());
+    const int32_t fit = w.viewer().model().zoomScale;
+    auto* face = w.findChild<QLabel*>(QStringLiteral("lblTB"));
+    EXPECT_EQ(face->text(), QStringLiteral("TOP"));
+
+    w.action(QStringLiteral("mnuZoomin"))->trigger();
+    EXPECT_EQ(w.viewer().model().zoomScale, fit * 2);
+    w.action(QStringLiteral("mnuZoomout"))->trigger();
+    EXPECT_EQ(w.viewer().model().zoomScale, fit);
+    w.action(QStringLiteral("mnuTurn"))->trigger();
+    EXPECT_EQ(face->text(), QStringLiteral("Bottom"));
+    EXPECT_FALSE(w.viewer().model().showingTop);
+    w.action(QStringLiteral("mnuZoomin"))->trigger();
+    w.action(QStringLiteral("mnuZoomPerfect"))->trigger();
+    EXPECT_EQ(w.viewer().model().zoomScale, fit);
+    const double x = w.viewer().model().arrays->topPins[0].x;
+    w.action(QStringLiteral("mnuRotate"))->trigger();
+    EXPECT_NE(w.viewer().model().arrays->topPins[0].x, x);
+    EXPECT_EQ(w.viewer().model().zoomScale, fit);
+    // Every board command stays enabled after a later load fails.
+    auto seen = quillon::test::whenModal<QMessageBox>(
+        [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    w.openChosenFile(dir.filePath(QStringLiteral("missing.qln")));
+    EXPECT_TRUE(*seen);
+    EXPECT_TRUE(w.action(QStringLiteral("mnuTurn"))->isEnabled());
 }
