@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -222,13 +223,37 @@ void MainWindow::layOut() {
                                       float(pixelsToTwips(this, statusBar()->height())));
     picture_->setTwipsGeometry(pictureRect_.left, pictureRect_.top, pictureRect_.width,
                                pictureRect_.height);
-    if (navigatorRect_.left != kNavigatorLeft) {
-        navigatorRect_ = placeNavigator(navigatorRect_, pictureRect_);
-        navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
-                                     navigatorRect_.height);
-        viewer_.PaintStartupLogo(logo_);
-    }
     qCInfo(quillonTrace) << "layout: picture" << pictureRect_.width << pictureRect_.height;
+    if (atShownSize()) placeNavigatorOnce();
+}
+
+// The window is shown maximised, and the navigator takes its size from the first layout at
+// that size. A window manager maximises a window after mapping it at its normal size, so the
+// resizes before that do not count.
+bool MainWindow::atShownSize() const {
+    if (!isVisible()) return false;
+    if (!isMaximized() || !screen()) return true;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    return frame.width() * 10 >= available.width() * 9 &&
+           frame.height() * 10 >= available.height() * 9;
+}
+
+void MainWindow::placeNavigatorOnce() {
+    if (navigatorRect_.left == kNavigatorLeft) return;
+    navigatorRect_ = placeNavigator(navigatorRect_, pictureRect_);
+    navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
+                                 navigatorRect_.height);
+    viewer_.PaintStartupLogo(logo_);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Should the window never reach its maximised size (no window manager), lay out anyway.
+    QTimer::singleShot(1000, this, [this] {
+        layOut();
+        placeNavigatorOnce();
+    });
 }
 
 void MainWindow::changeEvent(QEvent* event) {

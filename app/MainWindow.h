@@ -49,6 +49,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -57,6 +58,8 @@ private:
     void createControls();
     void createMenus();
     void layOut();
+    void placeNavigatorOnce();
+    bool atShownSize() const;
     void fileOpen();
 
     Viewer viewer_;
