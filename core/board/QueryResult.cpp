@@ -100,6 +100,8 @@ int16_t QueryResult::to16(double v, qsizetype row, int field, const QString& sho
 
 int16_t QueryResult::toInt16(qsizetype row, int field) const {
     const double v = toDouble(row, field);
+    // The value's text is needed only for the message: a board has hundreds of thousands of pins.
+    if (const auto i = roundToInt16(v)) return *i;
     return to16(v, row, field, toText(row, field));
 }
 
