@@ -153,3 +153,23 @@ TEST(Dialogs, DroppingABoardFileOpensIt) {
     EXPECT_TRUE(w.action(QStringLiteral("mnuTurn"))->isEnabled());
     EXPECT_FALSE(w.navigatorWidget()->isHidden());
 }
+
+TEST(Dialogs, CtrlOOpensTheDialogOnce) {
+    MainWindow w(QString{});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Shared, not captured by reference: the second watcher outlives this test when it sees
+    // nothing.
+    auto shown = std::make_shared<int>(0);
+    std::function<void(QFileDialog*)> cancel = [shown](QFileDialog* d) {
+        ++*shown;
+        d->reject();
+    };
+    auto seen = whenModal<QFileDialog>(cancel);
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(*seen);
+    auto again = whenModal<QFileDialog>(cancel);
+    QTest::qWait(300);
+    EXPECT_FALSE(*again);
+    EXPECT_EQ(*shown, 1);
+}
