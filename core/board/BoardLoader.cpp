@@ -5,6 +5,7 @@
 #include "board/BoardDatabase.h"
 #include "board/BoardError.h"
 #include "board/Rounding.h"
+#include "board/TextCache.h"
 #include "display/ViewTransform.h"
 
 namespace quillon {
@@ -45,7 +46,8 @@ Extent readExtent(const QueryResult& r, bool nullsFail) {
     throw BoardError(QStringLiteral("The board file \"%1\" cannot be shown: %2").arg(path, what));
 }
 
-std::vector<PinRecord> readPins(const QueryResult& r, double s, PaletteIndex color) {
+std::vector<PinRecord> readPins(const QueryResult& r, double s, PaletteIndex color,
+                                TextCache& texts) {
     std::vector<PinRecord> pins(static_cast<size_t>(r.rowCount()));
     const int fX = r.field(u"X"), fY = r.field(u"Y"), fPin = r.field(u"Pin");
     const int fLayer = r.field(u"Layer"), fName = r.field(u"Name"), fNet = r.field(u"Net");
@@ -56,9 +58,9 @@ std::vector<PinRecord> readPins(const QueryResult& r, double s, PaletteIndex col
         p.y = -r.toDouble(i, fY) * s;
         p.pin = r.toInt16(i, fPin);
         p.layer = r.toInt16(i, fLayer);
-        p.name = r.toText(i, fName);
-        p.net = r.toText(i, fNet);
-        p.part = r.toText(i, fPart);
+        p.name = r.toText(i, fName, texts);
+        p.net = r.toText(i, fNet, texts);
+        p.part = r.toText(i, fPart, texts);
         p.color = color;
     }
     return pins;
@@ -81,7 +83,8 @@ std::vector<PartRecord> readParts(const QueryResult& r, double s, double margin,
     return parts;
 }
 
-std::vector<NailRecord> readNails(const QueryResult& r, double s, PaletteIndex color) {
+std::vector<NailRecord> readNails(const QueryResult& r, double s, PaletteIndex color,
+                                  TextCache& texts) {
     std::vector<NailRecord> nails(static_cast<size_t>(r.rowCount()));
     const int fX = r.field(u"X"), fY = r.field(u"Y"), fGrid = r.field(u"Grid");
     const int fNail = r.field(u"Nail"), fNet = r.field(u"NetName"), fType = r.field(u"Type");
@@ -89,10 +92,10 @@ std::vector<NailRecord> readNails(const QueryResult& r, double s, PaletteIndex c
         NailRecord& n = nails[static_cast<size_t>(i)];
         n.x = r.toDouble(i, fX) * s;
         n.y = -r.toDouble(i, fY) * s;
-        n.grid = r.toText(i, fGrid);
-        n.nail = r.toText(i, fNail);
-        n.netName = r.toText(i, fNet);
-        n.type = r.toText(i, fType);
+        n.grid = r.toText(i, fGrid, texts);
+        n.nail = r.toText(i, fNail, texts);
+        n.netName = r.toText(i, fNet, texts);
+        n.type = r.toText(i, fType, texts);
         n.color = color;
     }
     return nails;
@@ -191,9 +194,10 @@ LoadedBoard loadBoardFile(const QString& path, float W, float H, const LoaderSet
         }
     }
 
-    b.arrays.topPins = readPins(db.run(BoardQuery::TopPins), s, settings.baseColor);
+    TextCache texts;  // the same names and nets come back again and again
+    b.arrays.topPins = readPins(db.run(BoardQuery::TopPins), s, settings.baseColor, texts);
     blankIfEmpty(b.arrays.topPins, QStringLiteral("No fond the Top pin"), notice);
-    b.arrays.bottomPins = readPins(db.run(BoardQuery::BottomPins), s, settings.baseColor);
+    b.arrays.bottomPins = readPins(db.run(BoardQuery::BottomPins), s, settings.baseColor, texts);
     blankIfEmpty(b.arrays.bottomPins, QStringLiteral("No fond the  Bottom Pin  "), notice);
 
     const double margin = double(settings.partMargin) * s / settings.pinSize;
@@ -203,9 +207,9 @@ LoadedBoard loadBoardFile(const QString& path, float W, float H, const LoaderSet
         readParts(db.run(BoardQuery::BottomParts), s, margin, settings.partBaseColor);
     blankIfEmpty(b.arrays.bottomParts, QStringLiteral("No fond the Bottom Part!"), notice);
 
-    b.arrays.bottomNails = readNails(db.run(BoardQuery::BottomNails), s, settings.baseColor);
+    b.arrays.bottomNails = readNails(db.run(BoardQuery::BottomNails), s, settings.baseColor, texts);
     blankIfEmpty(b.arrays.bottomNails, QStringLiteral("No fond the Bottom nail"), notice);
-    b.arrays.topNails = readNails(db.run(BoardQuery::TopNails), s, settings.baseColor);
+    b.arrays.topNails = readNails(db.run(BoardQuery::TopNails), s, settings.baseColor, texts);
     blankIfEmpty(b.arrays.topNails, QStringLiteral("No fond the Top Nail"), notice);
 
     // Centre: the middle of the board's extent goes to the middle of the picture.

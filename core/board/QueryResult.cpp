@@ -4,6 +4,7 @@
 #include "board/BoardMessages.h"
 #include "board/LeadingNumber.h"
 #include "board/Rounding.h"
+#include "board/TextCache.h"
 #include "board/ValueText.h"
 
 namespace quillon {
@@ -110,6 +111,14 @@ QString QueryResult::toText(qsizetype row, int field) const {
     const TableColumn& col = column(field);
     const auto r = static_cast<size_t>(tableRow(row));
     if (col.isText()) return col.text(qsizetype(r)).toString();
+    return numberText(col.numbers[r], col.kind);
+}
+
+QString QueryResult::toText(qsizetype row, int field, TextCache& cache) const {
+    requireValue(row, field);
+    const TableColumn& col = column(field);
+    const auto r = static_cast<size_t>(tableRow(row));
+    if (col.isText()) return cache.get(col.text(qsizetype(r)));
     return numberText(col.numbers[r], col.kind);
 }
 

@@ -12,6 +12,8 @@
 
 namespace quillon {
 
+class TextCache;
+
 class QueryResult {
 public:
     // What the rows are, for the messages.
@@ -42,6 +44,9 @@ public:
     int16_t toInt16(qsizetype row, int field) const;
     // The value's text form, numbers included. Null throws.
     QString toText(qsizetype row, int field) const;
+    // The same, through a cache of texts already made: a repeated text (a part name, a net, a
+    // pin name) shares the cached string instead of allocating its own.
+    QString toText(qsizetype row, int field, TextCache& cache) const;
     // The value's text form read as a double (how `r` is read).
     double textToDouble(qsizetype row, int field) const;
     // The number at the start of the value's text form (quillon::leadingNumber; a text that
