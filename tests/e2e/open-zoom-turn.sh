@@ -46,17 +46,20 @@ DLG=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Open' | head
 sleep 0.3
 xdotool type --window "$DLG" --delay 5 "$WORK/corrupt.qln"
 sleep 0.5
-# The file-name completer may show its popup (a window without a name): Escape closes it, and
-# Return then opens the file.
-for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.*'); do
-  if [[ -z "$(xdotool getwindowname "$w")" ]]; then
-    xdotool key --window "$DLG" Escape
-    sleep 0.3
-    break
-  fi
+# The file-name completer may show its popup (a window without a name), which takes a Return for
+# itself: Escape closes it first. On a slow machine it can come late, so try a few times.
+for attempt in 1 2 3; do
+  for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.*'); do
+    if [[ -z "$(xdotool getwindowname "$w")" ]]; then
+      xdotool key --window "$DLG" Escape
+      sleep 0.3
+      break
+    fi
+  done
+  xdotool key --window "$DLG" Return
+  if wait_for "message: .*corrupt.qln" 5 2>/dev/null; then break; fi
+  [[ $attempt -lt 3 ]] || fail "no message for the corrupt file"
 done
-xdotool key --window "$DLG" Return
-wait_for "message: .*corrupt.qln" || fail "no message for the corrupt file"
 sleep 0.3
 import -window root "$WORK/4-corrupt-message.png"
 MSG=$(xdotool search --onlyvisible --pid "$APP_PID" --name "^Quillon$" | tail -1)
