@@ -97,10 +97,7 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
         const auto bottom = static_cast<float>(nail.y + s);
         const auto right = static_cast<float>(nail.x + s);
         // A diamond, ending at the top vertex, where the name starts.
-        picture.Line(x, top, left, y, c);
-        picture.Line(left, y, x, bottom, c);
-        picture.Line(x, bottom, right, y, c);
-        picture.Line(right, y, x, top, c);
+        picture.Diamond(x, y, top, left, bottom, right, c);
         if (nail.color != model.baseColor) picture.Print(nail.nail);
     }
 }

@@ -85,6 +85,10 @@ public:
     // current position becomes (x2, y2).
     void Box(float x1, float y1, float x2, float y2);  // in the fore colour
     void Box(float x1, float y1, float x2, float y2, QRgb color);
+    // The four lines of a diamond, (x, top) to (left, y) to (x, bottom) to (right, y) and back to
+    // (x, top): the same pixels as those four Line calls, drawn faster; current position becomes
+    // (x, top).
+    void Diamond(float x, float y, float top, float left, float bottom, float right, QRgb color);
     // Circle outline, radius r in horizontal twips; current position becomes (x, y).
     void Circle(float x, float y, float r, QRgb color);
     // Text in the font and fore colour, transparent background, top-left corner at the current
@@ -164,6 +168,7 @@ private:
     double tpu_ = 1;              // twips per unit of the scale mode
     double ppu_ = 96.0 / 1440.0;  // device pixels per unit of the scale mode
     raster::CircleStamp circles_;
+    raster::DiamondStamp diamonds_;
     std::unique_ptr<raster::TextStamps> text_;
 };
 
@@ -176,6 +181,13 @@ inline void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb co
 inline void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
     raster::box(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), color | 0xFF000000u);
     setCurrentPosition(x2, y2);
+}
+
+inline void DrawingSurface::Diamond(float x, float y, float top, float left, float bottom,
+                                    float right, QRgb color) {
+    diamonds_.draw(pixels(), devX(x), devY(y), devY(top), devX(left), devY(bottom), devX(right),
+                   color | 0xFF000000u);
+    setCurrentPosition(x, top);
 }
 
 inline void DrawingSurface::Circle(float x, float y, float r, QRgb color) {

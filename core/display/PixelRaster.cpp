@@ -137,6 +137,33 @@ void boxClipped(const Target& t, double x1, double y1, double x2, double y2, uin
     vspan(t, r, top, bottom, c);
 }
 
+const DiamondStamp::Shape& DiamondStamp::build(uint32_t key, int top, int left, int bottom,
+                                               int right, qsizetype stride) {
+    // Another image, or more shapes than a frame of equal diamonds makes: start afresh.
+    if (stride != stride_ || keys_.size() >= 64) {
+        keys_.clear();
+        shapes_.clear();
+        stride_ = stride;
+    }
+    // The same lines as drawn one by one, into a scratch image with the centre pixel in the middle.
+    const int m = std::max({std::abs(top), std::abs(left), std::abs(bottom), std::abs(right)});
+    const int side = 2 * m + 1;
+    std::vector<uint32_t> scratch(size_t(side) * size_t(side), 0);
+    const Target t{scratch.data(), side, side, side};
+    lineInside(t, m, m + top, m + left, m, 1);
+    lineInside(t, m + left, m, m, m + bottom, 1);
+    lineInside(t, m, m + bottom, m + right, m, 1);
+    lineInside(t, m + right, m, m, m + top, 1);
+    Shape s;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (scratch[size_t(y) * size_t(side) + size_t(x)] != 0)
+                s.push_back(qsizetype(y - m) * stride + (x - m));
+    keys_.push_back(key);
+    shapes_.push_back(std::move(s));
+    return shapes_.back();
+}
+
 void CircleStamp::prepare(int r, qsizetype stride) {
     if (r == radius_ && stride == stride_) return;
     if (r != radius_) {

@@ -91,6 +91,75 @@ private:
     std::vector<qsizetype> offset_;  // dy * stride + dx
 };
 
+// The four lines of a nail's diamond, (x, top) to (left, y) to (x, bottom) to (right, y) and back
+// to (x, top), giving exactly the pixels of four calls of line. A diamond wholly inside the image
+// is set from a stamp made by running the same lines once into a scratch image; the stamp is
+// kept per shape in pixels (the offsets of the four vertices from the centre pixel), of which a
+// frame of equal diamonds at varying sub-pixel positions has only a few.
+class DiamondStamp {
+public:
+    // Vertices farther than this from the centre pixel are drawn as lines (few such are in view).
+    static constexpr int kMaxReach = 63;
+
+    void draw(const Target& t, double x, double y, double top, double left, double bottom,
+              double right, uint32_t c) {
+        // All vertices in the image (false for NaN): each line would be drawn unclipped.
+        if (x >= 0.0 && y >= 0.0 && top >= 0.0 && left >= 0.0 && bottom >= 0.0 && right >= 0.0 &&
+            x < t.width && left < t.width && right < t.width && y < t.height && top < t.height &&
+            bottom < t.height) {
+            const int ix = static_cast<int>(x);
+            const int iy = static_cast<int>(y);
+            const int it = static_cast<int>(top);
+            const int il = static_cast<int>(left);
+            const int ib = static_cast<int>(bottom);
+            const int ir = static_cast<int>(right);
+            if (const Shape* stamp = shape(it - iy, il - ix, ib - iy, ir - ix, t.stride)) {
+                uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
+                const qsizetype* off = stamp->data();
+                for (size_t i = 0, n = stamp->size(); i < n; ++i) centre[off[i]] = c;
+                return;
+            }
+            lineInside(t, ix, it, il, iy, c);
+            lineInside(t, il, iy, ix, ib, c);
+            lineInside(t, ix, ib, ir, iy, c);
+            lineInside(t, ir, iy, ix, it, c);
+            return;
+        }
+        // Beyond one edge of the image with all its vertices: each of the four lines would be.
+        if ((x < 0.0 && left < 0.0 && right < 0.0) || (y < 0.0 && top < 0.0 && bottom < 0.0) ||
+            (x >= t.width && left >= t.width && right >= t.width) ||
+            (y >= t.height && top >= t.height && bottom >= t.height))
+            return;
+        line(t, x, top, left, y, c);
+        line(t, left, y, x, bottom, c);
+        line(t, x, bottom, right, y, c);
+        line(t, right, y, x, top, c);
+    }
+
+private:
+    // The offsets (dy * stride + dx) of a stamp's pixels, row by row.
+    using Shape = std::vector<qsizetype>;
+    // The stamp of a diamond whose vertices lie at these offsets (rows for top and bottom,
+    // columns for left and right) from the centre pixel; null when one lies too far.
+    const Shape* shape(int top, int left, int bottom, int right, qsizetype stride) {
+        const auto near = [](int v) { return unsigned(v + kMaxReach) <= unsigned(2 * kMaxReach); };
+        if (!(near(top) && near(left) && near(bottom) && near(right))) return nullptr;
+        const uint32_t key = uint32_t(top + kMaxReach) | uint32_t(left + kMaxReach) << 8 |
+                             uint32_t(bottom + kMaxReach) << 16 | uint32_t(right + kMaxReach) << 24;
+        if (stride == stride_) {
+            // A frame of equal diamonds has a handful of shapes: a short scan finds them.
+            for (size_t i = 0, n = keys_.size(); i < n; ++i)
+                if (keys_[i] == key) return &shapes_[i];
+        }
+        return &build(key, top, left, bottom, right, stride);
+    }
+    const Shape& build(uint32_t key, int top, int left, int bottom, int right, qsizetype stride);
+
+    qsizetype stride_ = 0;
+    std::vector<uint32_t> keys_;
+    std::vector<Shape> shapes_;
+};
+
 inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c) {
     // Bresenham, from the first end point to the second, both included.
     const int dx = ax < bx ? bx - ax : ax - bx;

@@ -1,0 +1,65 @@
+// A nail's diamond drawn in one call gives exactly the pixels and the current position of its four
+// lines drawn one by one: at many sub-pixel positions, across the borders and far outside, for
+// small and large half-diagonals, and after the image's row stride changes.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "PixelProbe.h"
+#include "board/Palette.h"
+#include "display/DrawingSurface.h"
+
+namespace quillon {
+namespace {
+
+// Draws the diamond both ways, one into each surface.
+void drawBoth(DrawingSurface& diamond, DrawingSurface& lines, float x, float y, float s, QRgb c) {
+    const float top = y - s, left = x - s, bottom = y + s, right = x + s;
+    diamond.Diamond(x, y, top, left, bottom, right, c);
+    lines.Line(x, top, left, y, c);
+    lines.Line(left, y, x, bottom, c);
+    lines.Line(x, bottom, right, y, c);
+    lines.Line(right, y, x, top, c);
+}
+
+TEST(DrawingSurfaceDiamond, SamePixelsAsItsFourLinesEverywhere) {
+    DrawingSurface diamond;
+    DrawingSurface lines;
+    // Half-diagonals in twips: a point, under a pixel, a few pixels, beyond the stamp's reach
+    // (70 px), and negative (the vertices swap sides).
+    const float sizes[] = {0.0f, 7.0f, 15.0f, 37.5f, 75.0f, 112.3f, 1050.0f, -40.0f};
+    // Two ratios: the second image has another row stride, so every stamp is made again.
+    for (const double dpr : {1.0, 1.25}) {
+        test::setUpSurface(diamond, 40, 30, dpr);
+        test::setUpSurface(lines, 40, 30, dpr);
+        for (const float s : sizes) {
+            int n = 0;
+            for (float y = -700.0f; y < 1150.0f; y += 7.3f) {
+                for (float x = -700.0f; x < 1300.0f; x += 9.1f) {
+                    drawBoth(diamond, lines, x, y, s, qbColor(PaletteIndex(++n % 15 + 1)));
+                    ASSERT_EQ(diamond.currentX(), lines.currentX());
+                    ASSERT_EQ(diamond.currentY(), lines.currentY());
+                }
+            }
+            ASSERT_EQ(diamond.image(), lines.image()) << "half-diagonal " << s << " ratio " << dpr;
+            EXPECT_GT(test::countNot(diamond.image(), 0xFF000000), 0);
+        }
+    }
+}
+
+TEST(DrawingSurfaceDiamond, FarAndNonFiniteCoordinatesDrawWhatTheLinesDraw) {
+    DrawingSurface diamond;
+    DrawingSurface lines;
+    test::setUpSurface(diamond, 40, 30);
+    test::setUpSurface(lines, 40, 30);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float cases[][3] = {{300, 200, 1e9f},  {-1e9f, 200, 2e9f}, {300, 200, inf},
+                              {nan, 200, 75},    {300, nan, 75},     {300, 200, nan},
+                              {1e30f, 1e30f, 1}, {300, -3e9f, 3e9f}};
+    for (const auto& c : cases) drawBoth(diamond, lines, c[0], c[1], c[2], 0xFFFF0000);
+    EXPECT_EQ(diamond.image(), lines.image());
+}
+
+}  // namespace
+}  // namespace quillon
