@@ -55,21 +55,28 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const PaletteTable palette;
     const float w = picture.Width();
     const float h = picture.Height();
+    const DrawingSurface::CirclePen pen = picture.circlePen(s);
+    const PaletteIndex base = model.baseColor;
+    const PinRecord* last = nullptr;
     for (const PinRecord& pin : pins) {
         // Culled by the centre, strictly inside the outer size, compared in single precision.
         const auto x = static_cast<float>(pin.x);
         const auto y = static_cast<float>(pin.y);
         if (!(0 < x && x < w && 0 < y && y < h)) continue;
-        picture.Circle(x, y, s, palette(pin.color));
-        if (pin.color != model.baseColor) {
-            // The circle left the position at the centre: the label starts there.
+        pen.draw(x, y, palette(pin.color));
+        last = &pin;
+        if (pin.color != base) {
+            // The circle leaves the position at the centre: the label starts there.
+            picture.setCurrentPosition(x, y);
             label_.clear();
             label_ += pin.part;
             label_ += u'.';
             label_ += pin.name;
             picture.Print(label_);
+            last = nullptr;  // Print moved the position on
         }
     }
+    if (last) picture.setCurrentPosition(static_cast<float>(last->x), static_cast<float>(last->y));
 }
 
 void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,

@@ -91,6 +91,36 @@ public:
     void Diamond(float x, float y, float top, float left, float bottom, float right, QRgb color);
     // Circle outline, radius r in horizontal twips; current position becomes (x, y).
     void Circle(float x, float y, float r, QRgb color);
+    // Many circles of one radius, as a layer of pins draws them: the same pixels as Circle, with
+    // the image, the scale and the stamp looked up once. A pen leaves the current position alone
+    // (its user sets it where a Circle would have left it) and is valid while the surface is only
+    // drawn on: no resize, change of device, scale or AutoRedraw, Cls or handing out of the image.
+    class CirclePen {
+    public:
+        void draw(float x, float y, QRgb color) const {
+            const double cx = double(x) * ppu_ + kNudge;
+            const double cy = double(y) * ppu_ + kNudge;
+            const uint32_t c = color | 0xFF000000u;
+            if (cx >= ready_.lo && cy >= ready_.lo && cx < ready_.hiX && cy < ready_.hiY) {
+                uint32_t* centre =
+                    t_.bits + static_cast<qsizetype>(cy) * t_.stride + static_cast<qsizetype>(cx);
+                for (size_t i = 0; i < ready_.count; ++i) centre[ready_.offset[i]] = c;
+                return;
+            }
+            stamp_->draw(t_, cx, cy, r_, c);
+        }
+
+    private:
+        friend class DrawingSurface;
+        CirclePen(raster::CircleStamp& stamp, const raster::Target& t, double ppu, double r)
+            : stamp_(&stamp), t_(t), ppu_(ppu), r_(r), ready_(stamp.prime(t, r)) {}
+        raster::CircleStamp* stamp_;
+        raster::Target t_;
+        double ppu_;
+        double r_;
+        raster::CircleStamp::Ready ready_;
+    };
+    CirclePen circlePen(float r) { return CirclePen(circles_, pixels(), ppu_, double(r) * ppu_); }
     // Text in the font and fore colour, transparent background, top-left corner at the current
     // position; then the current position moves to the start of the next line (x 0, y one line
     // further down).

@@ -227,6 +227,23 @@ void largeCircle(const Target& t, int64_t cx, int64_t cy, double r, uint32_t c) 
 
 }  // namespace
 
+CircleStamp::Ready CircleStamp::prime(const Target& t, double r) {
+    Ready ready;
+    if (!t.valid() || !std::isfinite(r)) return ready;
+    const double rr = std::nearbyint(std::abs(r));  // as drawAnywhere rounds it
+    if (rr > kMaxRadius) return ready;
+    const int ir = static_cast<int>(rr);
+    prepare(ir, t.stride);
+    lastR_ = r;
+    width_ = t.width;
+    height_ = t.height;
+    lo_ = ir;
+    hiX_ = t.width - ir;
+    hiY_ = t.height - ir;
+    ready = {offset_.data(), offset_.size(), lo_, hiX_, hiY_};
+    return ready;
+}
+
 void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c) {
     if (!t.valid() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r)) return;
     const double askedR = r;

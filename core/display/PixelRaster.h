@@ -72,6 +72,17 @@ public:
         drawAnywhere(t, cx, cy, r, c);
     }
 
+    // Makes the stamp for radius r on this image ready, as the first circle of that radius
+    // would; afterwards a centre in [lo, hiX) x [lo, hiY) takes the inline path of draw.
+    struct Ready {
+        const qsizetype* offset = nullptr;
+        size_t count = 0;
+        double lo = 0;
+        double hiX = 0;  // both 0 when there is no inline path for this radius
+        double hiY = 0;
+    };
+    Ready prime(const Target& t, double r);
+
 private:
     void drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c);
     void prepare(int r, qsizetype stride);

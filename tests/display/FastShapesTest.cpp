@@ -1,6 +1,7 @@
-// A nail's diamond drawn in one call gives exactly the pixels and the current position of its four
-// lines drawn one by one: at many sub-pixel positions, across the borders and far outside, for
-// small and large half-diagonals, and after the image's row stride changes.
+// The fast ways of drawing a layer's many small shapes give exactly the pixels of the plain calls:
+// a nail's diamond in one call against its four lines, a pen's circles against Circle; at many
+// sub-pixel positions, across the borders and far outside, for small and large sizes, and after
+// the image's row stride changes.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -59,6 +60,30 @@ TEST(DrawingSurfaceDiamond, FarAndNonFiniteCoordinatesDrawWhatTheLinesDraw) {
                               {1e30f, 1e30f, 1}, {300, -3e9f, 3e9f}};
     for (const auto& c : cases) drawBoth(diamond, lines, c[0], c[1], c[2], 0xFFFF0000);
     EXPECT_EQ(diamond.image(), lines.image());
+}
+
+TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
+    DrawingSurface pen;
+    DrawingSurface circles;
+    const float radii[] = {0.0f,   7.0f,  15.0f,
+                           22.5f,  37.5f, 112.3f,
+                           -40.0f, 1e9f,  std::numeric_limits<float>::quiet_NaN()};
+    for (const double dpr : {1.0, 1.25}) {
+        test::setUpSurface(pen, 40, 30, dpr);
+        test::setUpSurface(circles, 40, 30, dpr);
+        for (const float r : radii) {
+            const DrawingSurface::CirclePen p = pen.circlePen(r);
+            int n = 0;
+            for (float y = -300.0f; y < 750.0f; y += 7.3f) {
+                for (float x = -300.0f; x < 900.0f; x += 9.1f) {
+                    const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
+                    p.draw(x, y, c);
+                    circles.Circle(x, y, r, c);
+                }
+            }
+            ASSERT_EQ(pen.image(), circles.image()) << "radius " << r << " ratio " << dpr;
+        }
+    }
 }
 
 }  // namespace
