@@ -19,6 +19,15 @@ struct PaletteTable {
     QRgb operator()(PaletteIndex index) const { return rgb[static_cast<unsigned>(index) & 15u]; }
 };
 
+// Records are large (their texts sit beside the coordinates) and the walk over them is bound by
+// memory; asking for the ones a few steps ahead keeps the loads in flight.
+constexpr std::ptrdiff_t kAhead = 16;
+template <class Record>
+void prefetch(const Record* r) {
+    const auto* bytes = reinterpret_cast<const char*>(r);
+    for (size_t at = 0; at < sizeof(Record); at += 64) __builtin_prefetch(bytes + at);
+}
+
 }  // namespace
 
 float BoardRenderer::symbolSize(const BoardModel& model) {
@@ -58,7 +67,10 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const DrawingSurface::CirclePen pen = picture.circlePen(s);
     const PaletteIndex base = model.baseColor;
     const PinRecord* last = nullptr;
-    for (const PinRecord& pin : pins) {
+    const PinRecord* const end = pins.data() + pins.size();
+    for (const PinRecord* it = pins.data(); it != end; ++it) {
+        const PinRecord& pin = *it;
+        if (end - it > kAhead) prefetch(it + kAhead);
         // Culled by the centre, strictly inside the outer size, compared in single precision.
         const auto x = static_cast<float>(pin.x);
         const auto y = static_cast<float>(pin.y);
@@ -83,7 +95,10 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
                               bool showPartNames) {
     const auto& parts = model.showingTop ? model.arrays->topParts : model.arrays->bottomParts;
     const PaletteTable palette;
-    for (const PartRecord& part : parts) {
+    const PartRecord* const end = parts.data() + parts.size();
+    for (const PartRecord* it = parts.data(); it != end; ++it) {
+        const PartRecord& part = *it;
+        if (end - it > kAhead) prefetch(it + kAhead);
         // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
         picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
                     static_cast<float>(part.x1), static_cast<float>(part.y1), palette(part.color));
@@ -95,7 +110,10 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
     const auto& nails = model.showingTop ? model.arrays->topNails : model.arrays->bottomNails;
     const double s = symbolSize(model);
     const PaletteTable palette;
-    for (const NailRecord& nail : nails) {
+    const NailRecord* const end = nails.data() + nails.size();
+    for (const NailRecord* it = nails.data(); it != end; ++it) {
+        const NailRecord& nail = *it;
+        if (end - it > kAhead) prefetch(it + kAhead);
         const QRgb c = palette(nail.color);
         const auto x = static_cast<float>(nail.x);
         const auto y = static_cast<float>(nail.y);
