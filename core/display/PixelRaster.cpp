@@ -227,19 +227,23 @@ void largeCircle(const Target& t, int64_t cx, int64_t cy, double r, uint32_t c) 
 
 }  // namespace
 
-CircleStamp::Ready CircleStamp::prime(const Target& t, double r) {
-    Ready ready;
-    if (!t.valid() || !std::isfinite(r)) return ready;
-    const double rr = std::nearbyint(std::abs(r));  // as drawAnywhere rounds it
-    if (rr > kMaxRadius) return ready;
-    const int ir = static_cast<int>(rr);
+// Makes the stamp of whole radius ir and keys the fast path on the asked radius and this image.
+void CircleStamp::remember(const Target& t, double askedR, int ir) {
     prepare(ir, t.stride);
-    lastR_ = r;
+    lastR_ = askedR;
     width_ = t.width;
     height_ = t.height;
     lo_ = ir;
     hiX_ = t.width - ir;
     hiY_ = t.height - ir;
+}
+
+CircleStamp::Ready CircleStamp::prime(const Target& t, double r) {
+    Ready ready;
+    if (!t.valid() || !std::isfinite(r)) return ready;
+    const double rr = std::nearbyint(std::abs(r));  // as drawAnywhere rounds it
+    if (rr > kMaxRadius) return ready;
+    remember(t, r, static_cast<int>(rr));
     ready = {offset_.data(), offset_.size(), lo_, hiX_, hiY_};
     return ready;
 }
@@ -255,14 +259,7 @@ void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, 
     const auto ix = static_cast<int64_t>(std::floor(cx));
     const auto iy = static_cast<int64_t>(std::floor(cy));
     if (rr > kMaxRadius) return largeCircle(t, ix, iy, rr, c);
-    const int ir = static_cast<int>(rr);
-    prepare(ir, t.stride);
-    lastR_ = askedR;
-    width_ = t.width;
-    height_ = t.height;
-    lo_ = ir;
-    hiX_ = t.width - ir;
-    hiY_ = t.height - ir;
+    remember(t, askedR, static_cast<int>(rr));
     if (cx >= lo_ && cy >= lo_ && cx < hiX_ && cy < hiY_) return draw(t, cx, cy, askedR, c);
     for (size_t i = 0; i < dx_.size(); ++i)
         t.set(static_cast<int>(ix + dx_[i]), static_cast<int>(iy + dy_[i]), c);

@@ -86,6 +86,7 @@ public:
 private:
     void drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c);
     void prepare(int r, qsizetype stride);
+    void remember(const Target& t, double askedR, int ir);
 
     int radius_ = -1;
     qsizetype stride_ = 0;
