@@ -1,6 +1,9 @@
 #pragma once
 // The records of a board. Every coordinate is in display units (twips of the board picture),
 // converted once by the loader and rewritten in place by every view change.
+//
+// Each record keeps its coordinates and colour first, together in one cache line: a redraw
+// reads only those, and walks hundreds of thousands of records per frame.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -19,12 +22,12 @@ struct OutlinePoint {
 struct PinRecord {
     double x = 0;
     double y = 0;
+    PaletteIndex color = 0;
     int16_t pin = 0;
+    int16_t layer = 0;  // 1 top, 2 bottom, 0 both faces
     QString name;
     QString part;
-    int16_t layer = 0;  // 1 top, 2 bottom, 0 both faces
     QString net;
-    PaletteIndex color = 0;
 };
 
 struct PartRecord {
@@ -32,18 +35,18 @@ struct PartRecord {
     double y1 = 0;
     double x2 = 0;
     double y2 = 0;
-    QString name;
     PaletteIndex color = 0;
+    QString name;
 };
 
 struct NailRecord {
     double x = 0;
     double y = 0;
+    PaletteIndex color = 0;
     QString nail;
     QString type;
     QString grid;
     QString netName;
-    PaletteIndex color = 0;
 };
 
 enum class Side { Top, Bottom };

@@ -19,13 +19,16 @@ struct PaletteTable {
     QRgb operator()(PaletteIndex index) const { return rgb[static_cast<unsigned>(index) & 15u]; }
 };
 
-// Records are large (their texts sit beside the coordinates) and the walk over them is bound by
-// memory; asking for the ones a few steps ahead keeps the loads in flight.
+// The walk over the records is bound by memory: asking for the ones a few steps ahead keeps the
+// loads in flight. Only a record's leading coordinates and colour are read, which may straddle
+// two cache lines.
 constexpr std::ptrdiff_t kAhead = 16;
 template <class Record>
 void prefetch(const Record* r) {
+    constexpr size_t kLeading = 5 * sizeof(double);  // the most a record's drawn fields take
     const auto* bytes = reinterpret_cast<const char*>(r);
-    for (size_t at = 0; at < sizeof(Record); at += 64) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + kLeading - 1);
 }
 
 }  // namespace
