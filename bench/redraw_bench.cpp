@@ -119,6 +119,7 @@ struct Board {
                            float(o[k + 1].y / ratio), kOutlineColor);
         model.navigatorImage = navigator.Image();
 
+        PanCoordinates(model, 0, 0);  // a load ends with the centring pan
         if (zoom != 1.0) ZoomAbout(model, static_cast<float>(zoom), kW / 2, kH / 2);
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/Palette.h"
+#include "board/RunBounds.h"
 
 namespace quillon {
 
@@ -61,6 +62,9 @@ struct BoardArrays {
     std::vector<PartRecord> topParts;
     std::vector<NailRecord> bottomNails;
     std::vector<NailRecord> topNails;
+    // Bounds of runs of kPinsPerRun pins of each face, made by the view transforms.
+    std::vector<RunBounds> bottomPinRuns;
+    std::vector<RunBounds> topPinRuns;
 };
 
 }  // namespace quillon

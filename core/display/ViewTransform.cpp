@@ -5,14 +5,25 @@
 namespace quillon {
 namespace {
 
+// Applies f to every pin, and makes the bounds of each run of pins from the new values on the way.
+template <typename F>
+void movePins(std::vector<PinRecord>& pins, std::vector<RunBounds>& runs, F f) {
+    runs.assign(runCount(pins.size()), RunBounds{});
+    for (size_t i = 0; i < pins.size(); ++i) {
+        PinRecord& p = pins[i];
+        f(p.x, p.y);
+        runs[i / kPinsPerRun].add(p.x, p.y);
+    }
+}
+
 // Applies f(x, y) to every stored point of both faces, in the fixed walking order, then to the
 // centre. Part boxes are two points.
 template <typename F>
 void forEachPoint(BoardModel& model, F f) {
     BoardArrays& a = *model.arrays;
     for (auto& p : a.outline) f(p.x, p.y);
-    for (auto& p : a.topPins) f(p.x, p.y);
-    for (auto& p : a.bottomPins) f(p.x, p.y);
+    movePins(a.topPins, a.topPinRuns, f);
+    movePins(a.bottomPins, a.bottomPinRuns, f);
     for (auto& p : a.topParts) {
         f(p.x1, p.y1);
         f(p.x2, p.y2);

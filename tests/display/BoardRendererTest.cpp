@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PixelProbe.h"
@@ -11,6 +12,7 @@
 #include "board/Palette.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
+#include "display/ViewTransform.h"
 
 namespace quillon {
 namespace {
@@ -279,6 +281,56 @@ TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
     EXPECT_FALSE(picture.picture().has_value());
     EXPECT_EQ(test::countNot(picture.image(), kBlack),
               int(pixelsOf(picture.image(), qbColor(model.baseColor)).size()));
+}
+
+// The bounds of runs of pins, which the view transforms keep, let a zoomed-in redraw pass over
+// runs out of view: the picture is the same as when every pin is tested.
+TEST_F(BoardRendererTest, RunsOfPinsOutOfViewAreSkippedWithTheSamePixels) {
+    auto& pins = model.arrays->topPins;
+    for (int i = 0; i < 40 * 30; ++i) {
+        const PaletteIndex c = i % 97 == 0 ? PaletteIndex(12) : model.baseColor;
+        pins.push_back(pin(-3000 + (i % 40) * 400.0, -2000 + (i / 40) * 350.0, c));
+    }
+    pins[130].x = std::numeric_limits<double>::quiet_NaN();
+    pins[700].y = std::numeric_limits<double>::infinity();
+    const float w = picture.Width();
+    const float h = picture.Height();
+    const std::vector<std::function<void()>> views = {
+        [&] { PanCoordinates(model, 0, 0); },  // as a load ends
+        [&] { ZoomAbout(model, 3, w / 3, h / 2); },
+        [&] { PanCoordinates(model, -2500, 1700); },
+        [&] { RotateBoard(model); },
+        [&] { PanCoordinates(model, 2000, 9000); },
+        [&] { TurnBoard(model, w); TurnBoard(model, w); },
+    };
+    for (size_t v = 0; v < views.size(); ++v) {
+        SCOPED_TRACE(v);
+        views[v]();
+        const auto& runs = model.arrays->topPinRuns;
+        ASSERT_EQ(runs.size(), runCount(pins.size()));
+        for (size_t i = 0; i < pins.size(); ++i) {
+            const auto x = float(pins[i].x), y = float(pins[i].y);
+            if (std::isnan(x) || std::isnan(y)) continue;
+            const RunBounds& b = runs[i / kPinsPerRun];
+            ASSERT_TRUE(b.minX <= x && x <= b.maxX && b.minY <= y && y <= b.maxY) << i;
+        }
+        BoardModel everyPin = model;
+        everyPin.arrays->topPinRuns.clear();
+        redraw();
+        const QImage skipping = picture.image().copy();
+        renderer.Redraw(everyPin, picture, navigator, false);
+        EXPECT_EQ(skipping, picture.image());
+        // The pins leave the position at the last one drawn, or after its label.
+        renderer.DrawPins(model, picture);
+        const float x = picture.currentX(), y = picture.currentY();
+        renderer.DrawPins(everyPin, picture);
+        EXPECT_EQ(x, picture.currentX());
+        EXPECT_EQ(y, picture.currentY());
+    }
+    const auto outOfView = std::count_if(
+        model.arrays->topPinRuns.begin(), model.arrays->topPinRuns.end(),
+        [&](const RunBounds& b) { return !b.mayHaveInside(w, h); });
+    EXPECT_GT(outOfView, 0);
 }
 
 TEST_F(BoardRendererTest, NothingBeforeALoad) {

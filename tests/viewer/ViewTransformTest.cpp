@@ -19,7 +19,7 @@ BoardModel loadedModel() {
     a.bottomPins[0].x = 300;
     a.bottomPins[0].y = 200;
     a.topParts.resize(1);
-    a.topParts[0] = {80, 180, 120, 220, QStringLiteral("U1"), 8};
+    a.topParts[0] = {80, 180, 120, 220, 8, QStringLiteral("U1")};
     a.bottomParts.resize(1);
     a.topNails.resize(1);
     a.topNails[0].x = 450;
