@@ -62,9 +62,13 @@ struct BoardArrays {
     std::vector<PartRecord> topParts;
     std::vector<NailRecord> bottomNails;
     std::vector<NailRecord> topNails;
-    // Bounds of runs of kPinsPerRun pins of each face, made by the view transforms.
+    // Bounds of runs of kRecordsPerRun records of the arrays above, made by the view transforms.
     std::vector<RunBounds> bottomPinRuns;
     std::vector<RunBounds> topPinRuns;
+    std::vector<RunBounds> bottomPartRuns;
+    std::vector<RunBounds> topPartRuns;
+    std::vector<RunBounds> bottomNailRuns;
+    std::vector<RunBounds> topNailRuns;
 };
 
 }  // namespace quillon

@@ -1,7 +1,7 @@
 #pragma once
-// Bounds of consecutive runs of pin records, so that a redraw of a zoomed-in view passes over
-// runs that lie wholly out of view instead of testing every pin of a large board. Pins are
-// stored part by part, so a run covers a small patch of the board.
+// Bounds of consecutive runs of records (pins, part boxes, nails), so that a redraw of a
+// zoomed-in view passes over runs that lie wholly out of view instead of testing every record of
+// a large board. Boards store their records part by part, so a run covers a small patch.
 //
 // Derived data: the view transforms, the only writers of coordinates once a board is loaded
 // (and the load ends with a pan), make them afresh on every change. Bounds that do not match
@@ -14,9 +14,9 @@
 namespace quillon {
 
 struct RunBounds {
-    // Over the single-precision values of the run's coordinates, the precision in which pins are
-    // culled; NaN coordinates are left out (no pin at NaN is ever drawn), so a run of NaN only
-    // has min > max.
+    // Over the single-precision values of the run's coordinates, the precision in which records
+    // are drawn; NaN coordinates are left out (nothing at NaN is ever drawn), so a run of NaN
+    // only has min > max.
     float minX = std::numeric_limits<float>::infinity();
     float minY = std::numeric_limits<float>::infinity();
     float maxX = -std::numeric_limits<float>::infinity();
@@ -37,10 +37,10 @@ struct RunBounds {
     }
 };
 
-inline constexpr std::size_t kPinsPerRun = 64;
+inline constexpr std::size_t kRecordsPerRun = 64;
 
 inline std::size_t runCount(std::size_t records) {
-    return (records + kPinsPerRun - 1) / kPinsPerRun;
+    return (records + kRecordsPerRun - 1) / kRecordsPerRun;
 }
 
 }  // namespace quillon

@@ -76,11 +76,11 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const PinRecord* last = nullptr;
     const PinRecord* const all = pins.data();
     const PinRecord* const end = all + pins.size();
-    for (size_t run = 0; run * kPinsPerRun < pins.size(); ++run) {
+    for (size_t run = 0; run * kRecordsPerRun < pins.size(); ++run) {
         // A run wholly out of view has no pin to draw, hence none to label.
         if (haveRuns && !runs[run].mayHaveInside(w, h)) continue;
-        const PinRecord* const runEnd = std::min(end, all + (run + 1) * kPinsPerRun);
-        for (const PinRecord* it = all + run * kPinsPerRun; it != runEnd; ++it) {
+        const PinRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
+        for (const PinRecord* it = all + run * kRecordsPerRun; it != runEnd; ++it) {
             const PinRecord& pin = *it;
             if (end - it > kAhead) prefetch(it + kAhead);
             // Culled by the centre, strictly inside the outer size, compared in single precision.
@@ -106,37 +106,84 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
 
 void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
                               bool showPartNames) {
-    const auto& parts = model.showingTop ? model.arrays->topParts : model.arrays->bottomParts;
+    const BoardArrays& a = *model.arrays;
+    const auto& parts = model.showingTop ? a.topParts : a.bottomParts;
+    const auto& runs = model.showingTop ? a.topPartRuns : a.bottomPartRuns;
+    const bool haveRuns = runs.size() == runCount(parts.size());
     const PaletteTable palette;
-    const PartRecord* const end = parts.data() + parts.size();
-    for (const PartRecord* it = parts.data(); it != end; ++it) {
-        const PartRecord& part = *it;
-        if (end - it > kAhead) prefetch(it + kAhead);
-        // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
-        picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
-                    static_cast<float>(part.x1), static_cast<float>(part.y1), palette(part.color));
-        if (part.color != model.partBaseColor || showPartNames) picture.Print(part.name);
+    const PartRecord* const all = parts.data();
+    const PartRecord* const end = all + parts.size();
+    for (size_t run = 0; run * kRecordsPerRun < parts.size(); ++run) {
+        const PartRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
+        const PartRecord* it = all + run * kRecordsPerRun;
+        if (haveRuns) {
+            const RunBounds& b = runs[run];
+            if (picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0)) {
+                // No box of the run shows; the names of marked parts still may, and the last box
+                // of the layer leaves the position at its (x1, y1).
+                for (; it != runEnd; ++it) {
+                    const bool named = it->color != model.partBaseColor || showPartNames;
+                    if (!named && it + 1 != end) continue;
+                    picture.setCurrentPosition(static_cast<float>(it->x1),
+                                               static_cast<float>(it->y1));
+                    if (named) picture.Print(it->name);
+                }
+                continue;
+            }
+        }
+        for (; it != runEnd; ++it) {
+            const PartRecord& part = *it;
+            if (end - it > kAhead) prefetch(it + kAhead);
+            // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
+            picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
+                        static_cast<float>(part.x1), static_cast<float>(part.y1),
+                        palette(part.color));
+            if (part.color != model.partBaseColor || showPartNames) picture.Print(part.name);
+        }
     }
 }
 
 void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
-    const auto& nails = model.showingTop ? model.arrays->topNails : model.arrays->bottomNails;
+    const BoardArrays& a = *model.arrays;
+    const auto& nails = model.showingTop ? a.topNails : a.bottomNails;
+    const auto& runs = model.showingTop ? a.topNailRuns : a.bottomNailRuns;
+    const bool haveRuns = runs.size() == runCount(nails.size());
     const double s = symbolSize(model);
     const PaletteTable palette;
-    const NailRecord* const end = nails.data() + nails.size();
-    for (const NailRecord* it = nails.data(); it != end; ++it) {
-        const NailRecord& nail = *it;
-        if (end - it > kAhead) prefetch(it + kAhead);
-        const QRgb c = palette(nail.color);
-        const auto x = static_cast<float>(nail.x);
-        const auto y = static_cast<float>(nail.y);
-        const auto top = static_cast<float>(nail.y - s);
-        const auto left = static_cast<float>(nail.x - s);
-        const auto bottom = static_cast<float>(nail.y + s);
-        const auto right = static_cast<float>(nail.x + s);
-        // A diamond, ending at the top vertex, where the name starts.
-        picture.Diamond(x, y, top, left, bottom, right, c);
-        if (nail.color != model.baseColor) picture.Print(nail.nail);
+    const NailRecord* const all = nails.data();
+    const NailRecord* const end = all + nails.size();
+    for (size_t run = 0; run * kRecordsPerRun < nails.size(); ++run) {
+        const NailRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
+        const NailRecord* it = all + run * kRecordsPerRun;
+        if (haveRuns) {
+            const RunBounds& b = runs[run];
+            if (picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s)) {
+                // No diamond of the run shows; the names of marked nails still may, and the last
+                // diamond of the layer leaves the position at its top vertex.
+                for (; it != runEnd; ++it) {
+                    const bool named = it->color != model.baseColor;
+                    if (!named && it + 1 != end) continue;
+                    picture.setCurrentPosition(static_cast<float>(it->x),
+                                               static_cast<float>(it->y - s));
+                    if (named) picture.Print(it->nail);
+                }
+                continue;
+            }
+        }
+        for (; it != runEnd; ++it) {
+            const NailRecord& nail = *it;
+            if (end - it > kAhead) prefetch(it + kAhead);
+            const QRgb c = palette(nail.color);
+            const auto x = static_cast<float>(nail.x);
+            const auto y = static_cast<float>(nail.y);
+            const auto top = static_cast<float>(nail.y - s);
+            const auto left = static_cast<float>(nail.x - s);
+            const auto bottom = static_cast<float>(nail.y + s);
+            const auto right = static_cast<float>(nail.x + s);
+            // A diamond, ending at the top vertex, where the name starts.
+            picture.Diamond(x, y, top, left, bottom, right, c);
+            if (nail.color != model.baseColor) picture.Print(nail.nail);
+        }
     }
 }
 

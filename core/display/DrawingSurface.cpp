@@ -191,6 +191,18 @@ void DrawingSurface::Box(float x1, float y1, float x2, float y2) {
     Box(x1, y1, x2, y2, foreColor_);
 }
 
+bool DrawingSurface::beyondOneEdge(float minX, float minY, float maxX, float maxY,
+                                   double margin) {
+    const raster::Target& t = pixels();
+    // Slack for points worked out in single precision from bounded ones (a diamond's vertices),
+    // which may round a little beyond the widened bounds.
+    const double size = std::abs(double(minX)) + std::abs(double(maxX)) +
+                        std::abs(double(minY)) + std::abs(double(maxY));
+    const double m = (std::abs(margin) + 1e-6 * size) * ppu_ + 2.0;
+    return devX(maxX) + m < 0.0 || devX(minX) - m >= t.width || devY(maxY) + m < 0.0 ||
+           devY(minY) - m >= t.height;
+}
+
 void DrawingSurface::Print(const QString& text) {
     text_->setFont(font_, dpi_ / 72.0 * dpr_);
     const double x = curX_ * (dpi_ * dpr_) / kTwipsPerInch + kNudge;

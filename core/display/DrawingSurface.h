@@ -89,6 +89,10 @@ public:
     // (x, top): the same pixels as those four Line calls, drawn faster; current position becomes
     // (x, top).
     void Diamond(float x, float y, float top, float left, float bottom, float right, QRgb color);
+    // Whether the rectangle [minX, maxX] x [minY, maxY], widened by margin on every side, lies
+    // wholly beyond one and the same edge of the image, so that no Line, Box or Diamond within it
+    // can light a pixel. False when a bound or the margin is not a number.
+    bool beyondOneEdge(float minX, float minY, float maxX, float maxY, double margin);
     // Circle outline, radius r in horizontal twips; current position becomes (x, y).
     void Circle(float x, float y, float r, QRgb color);
     // Many circles of one radius, as a layer of pins draws them: the same pixels as Circle, with

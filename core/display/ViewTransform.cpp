@@ -5,35 +5,39 @@
 namespace quillon {
 namespace {
 
-// Applies f to every pin, and makes the bounds of each run of pins from the new values on the way.
-template <typename F>
-void movePins(std::vector<PinRecord>& pins, std::vector<RunBounds>& runs, F f) {
-    runs.assign(runCount(pins.size()), RunBounds{});
-    for (size_t i = 0; i < pins.size(); ++i) {
-        PinRecord& p = pins[i];
-        f(p.x, p.y);
-        runs[i / kPinsPerRun].add(p.x, p.y);
+// Applies f to every point of the records, and makes the bounds of each run of records from the
+// new values on the way.
+template <typename Record, typename F>
+void moveRecords(std::vector<Record>& records, std::vector<RunBounds>& runs, F f) {
+    runs.assign(runCount(records.size()), RunBounds{});
+    for (size_t i = 0; i < records.size(); ++i) {
+        Record& r = records[i];
+        RunBounds& b = runs[i / kRecordsPerRun];
+        if constexpr (requires { r.x1; }) {
+            // A part box is two points.
+            f(r.x1, r.y1);
+            f(r.x2, r.y2);
+            b.add(r.x1, r.y1);
+            b.add(r.x2, r.y2);
+        } else {
+            f(r.x, r.y);
+            b.add(r.x, r.y);
+        }
     }
 }
 
 // Applies f(x, y) to every stored point of both faces, in the fixed walking order, then to the
-// centre. Part boxes are two points.
+// centre.
 template <typename F>
 void forEachPoint(BoardModel& model, F f) {
     BoardArrays& a = *model.arrays;
     for (auto& p : a.outline) f(p.x, p.y);
-    movePins(a.topPins, a.topPinRuns, f);
-    movePins(a.bottomPins, a.bottomPinRuns, f);
-    for (auto& p : a.topParts) {
-        f(p.x1, p.y1);
-        f(p.x2, p.y2);
-    }
-    for (auto& p : a.bottomParts) {
-        f(p.x1, p.y1);
-        f(p.x2, p.y2);
-    }
-    for (auto& p : a.topNails) f(p.x, p.y);
-    for (auto& p : a.bottomNails) f(p.x, p.y);
+    moveRecords(a.topPins, a.topPinRuns, f);
+    moveRecords(a.bottomPins, a.bottomPinRuns, f);
+    moveRecords(a.topParts, a.topPartRuns, f);
+    moveRecords(a.bottomParts, a.bottomPartRuns, f);
+    moveRecords(a.topNails, a.topNailRuns, f);
+    moveRecords(a.bottomNails, a.bottomNailRuns, f);
     f(model.centerX, model.centerY);
 }
 

@@ -283,16 +283,31 @@ TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
               int(pixelsOf(picture.image(), qbColor(model.baseColor)).size()));
 }
 
-// The bounds of runs of pins, which the view transforms keep, let a zoomed-in redraw pass over
-// runs out of view: the picture is the same as when every pin is tested.
-TEST_F(BoardRendererTest, RunsOfPinsOutOfViewAreSkippedWithTheSamePixels) {
-    auto& pins = model.arrays->topPins;
+// The bounds of runs of records, which the view transforms keep, let a zoomed-in redraw pass over
+// runs out of view: the picture, the labels and the position left behind are the same as when
+// every record is drawn.
+TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
+    BoardArrays& a = *model.arrays;
     for (int i = 0; i < 40 * 30; ++i) {
-        const PaletteIndex c = i % 97 == 0 ? PaletteIndex(12) : model.baseColor;
-        pins.push_back(pin(-3000 + (i % 40) * 400.0, -2000 + (i / 40) * 350.0, c));
+        const double x = -3000 + (i % 40) * 400.0, y = -2000 + (i / 40) * 350.0;
+        a.topPins.push_back(pin(x, y, i % 97 == 0 ? PaletteIndex(12) : model.baseColor));
+        if (i % 4 == 0)
+            a.topParts.push_back(part(x - 100, y - 100, x + 1300, y + 100,
+                                      i % 52 == 0 ? PaletteIndex(10) : model.partBaseColor,
+                                      QStringLiteral("R%1").arg(i)));
+        if (i % 3 == 0) {
+            NailRecord n;
+            n.x = x + 200;
+            n.y = y + 150;
+            n.color = i % 81 == 0 ? PaletteIndex(13) : model.baseColor;
+            n.nail = QString::number(i);
+            a.topNails.push_back(n);
+        }
     }
-    pins[130].x = std::numeric_limits<double>::quiet_NaN();
-    pins[700].y = std::numeric_limits<double>::infinity();
+    a.topPins[130].x = std::numeric_limits<double>::quiet_NaN();
+    a.topPins[700].y = std::numeric_limits<double>::infinity();
+    a.topParts[90].x2 = std::numeric_limits<double>::quiet_NaN();
+    a.topNails[200].y = std::numeric_limits<double>::quiet_NaN();
     const float w = picture.Width();
     const float h = picture.Height();
     const std::vector<std::function<void()>> views = {
@@ -301,36 +316,58 @@ TEST_F(BoardRendererTest, RunsOfPinsOutOfViewAreSkippedWithTheSamePixels) {
         [&] { PanCoordinates(model, -2500, 1700); },
         [&] { RotateBoard(model); },
         [&] { PanCoordinates(model, 2000, 9000); },
-        [&] { TurnBoard(model, w); TurnBoard(model, w); },
+        [&] {
+            TurnBoard(model, w);
+            TurnBoard(model, w);
+        },
     };
     for (size_t v = 0; v < views.size(); ++v) {
         SCOPED_TRACE(v);
         views[v]();
-        const auto& runs = model.arrays->topPinRuns;
-        ASSERT_EQ(runs.size(), runCount(pins.size()));
-        for (size_t i = 0; i < pins.size(); ++i) {
-            const auto x = float(pins[i].x), y = float(pins[i].y);
+        ASSERT_EQ(a.topPinRuns.size(), runCount(a.topPins.size()));
+        ASSERT_EQ(a.topPartRuns.size(), runCount(a.topParts.size()));
+        ASSERT_EQ(a.topNailRuns.size(), runCount(a.topNails.size()));
+        for (size_t i = 0; i < a.topPins.size(); ++i) {
+            const auto x = float(a.topPins[i].x), y = float(a.topPins[i].y);
             if (std::isnan(x) || std::isnan(y)) continue;
-            const RunBounds& b = runs[i / kPinsPerRun];
+            const RunBounds& b = a.topPinRuns[i / kRecordsPerRun];
             ASSERT_TRUE(b.minX <= x && x <= b.maxX && b.minY <= y && y <= b.maxY) << i;
         }
-        BoardModel everyPin = model;
-        everyPin.arrays->topPinRuns.clear();
-        redraw();
-        const QImage skipping = picture.image().copy();
-        renderer.Redraw(everyPin, picture, navigator, false);
-        EXPECT_EQ(skipping, picture.image());
-        // The pins leave the position at the last one drawn, or after its label.
-        renderer.DrawPins(model, picture);
-        const float x = picture.currentX(), y = picture.currentY();
-        renderer.DrawPins(everyPin, picture);
-        EXPECT_EQ(x, picture.currentX());
-        EXPECT_EQ(y, picture.currentY());
+        BoardModel everything = model;
+        BoardArrays& e = *everything.arrays;
+        e.topPinRuns.clear();
+        e.topPartRuns.clear();
+        e.topNailRuns.clear();
+        for (const bool names : {false, true}) {
+            renderer.Redraw(model, picture, navigator, names);
+            const QImage skipping = picture.image().copy();
+            renderer.Redraw(everything, picture, navigator, names);
+            EXPECT_EQ(skipping, picture.image()) << names;
+        }
+        // Each layer leaves the position where its last symbol or label did.
+        const auto positionAfter = [&](auto layer) {
+            layer(model);
+            const std::pair<float, float> skipping{picture.currentX(), picture.currentY()};
+            layer(everything);
+            return std::pair{skipping, std::pair{picture.currentX(), picture.currentY()}};
+        };
+        for (const auto& [skipping, drawingAll] :
+             {positionAfter([&](const BoardModel& m) { renderer.DrawPins(m, picture); }),
+              positionAfter([&](const BoardModel& m) {
+                  BoardRenderer::DrawParts(m, picture, false);
+              }),
+              positionAfter([&](const BoardModel& m) { BoardRenderer::DrawNails(m, picture); })})
+            EXPECT_EQ(skipping, drawingAll);
     }
-    const auto outOfView = std::count_if(
-        model.arrays->topPinRuns.begin(), model.arrays->topPinRuns.end(),
-        [&](const RunBounds& b) { return !b.mayHaveInside(w, h); });
-    EXPECT_GT(outOfView, 0);
+    const auto outOfView = [&](const std::vector<RunBounds>& runs) {
+        return std::count_if(runs.begin(), runs.end(),
+                             [&](const RunBounds& b) {
+                                 return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
+                             });
+    };
+    EXPECT_GT(outOfView(a.topPinRuns), 0);
+    EXPECT_GT(outOfView(a.topPartRuns), 0);
+    EXPECT_GT(outOfView(a.topNailRuns), 0);
 }
 
 TEST_F(BoardRendererTest, NothingBeforeALoad) {
