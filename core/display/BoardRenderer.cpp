@@ -71,36 +71,37 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const PaletteTable palette;
     const float w = picture.Width();
     const float h = picture.Height();
-    const DrawingSurface::CirclePen pen = picture.circlePen(s);
     const PaletteIndex base = model.baseColor;
     const PinRecord* last = nullptr;
     const PinRecord* const all = pins.data();
     const PinRecord* const end = all + pins.size();
-    for (size_t run = 0; run * kRecordsPerRun < pins.size(); ++run) {
-        // A run wholly out of view has no pin to draw, hence none to label.
-        if (haveRuns && !runs[run].mayHaveInside(w, h)) continue;
-        const PinRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
-        for (const PinRecord* it = all + run * kRecordsPerRun; it != runEnd; ++it) {
-            const PinRecord& pin = *it;
-            if (end - it > kAhead) prefetch(it + kAhead);
-            // Culled by the centre, strictly inside the outer size, compared in single precision.
-            const auto x = static_cast<float>(pin.x);
-            const auto y = static_cast<float>(pin.y);
-            if (!(0 < x && x < w && 0 < y && y < h)) continue;
-            pen.draw(x, y, palette(pin.color));
-            last = &pin;
-            if (pin.color != base) {
-                // The circle leaves the position at the centre: the label starts there.
-                picture.setCurrentPosition(x, y);
-                label_.clear();
-                label_ += pin.part;
-                label_ += u'.';
-                label_ += pin.name;
-                picture.Print(label_);
-                last = nullptr;  // Print moved the position on
+    picture.circlePen(s).withFixedStamp([&](const auto& pen) {
+        for (size_t run = 0; run * kRecordsPerRun < pins.size(); ++run) {
+            // A run wholly out of view has no pin to draw, hence none to label.
+            if (haveRuns && !runs[run].mayHaveInside(w, h)) continue;
+            const PinRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
+            for (const PinRecord* it = all + run * kRecordsPerRun; it != runEnd; ++it) {
+                const PinRecord& pin = *it;
+                if (end - it > kAhead) prefetch(it + kAhead);
+                // Culled by the centre, strictly inside the outer size, in single precision.
+                const auto x = static_cast<float>(pin.x);
+                const auto y = static_cast<float>(pin.y);
+                if (!(0 < x && x < w && 0 < y && y < h)) continue;
+                pen.draw(x, y, palette(pin.color));
+                last = &pin;
+                if (pin.color != base) [[unlikely]] {
+                    // The circle leaves the position at the centre: the label starts there.
+                    picture.setCurrentPosition(x, y);
+                    label_.clear();
+                    label_ += pin.part;
+                    label_ += u'.';
+                    label_ += pin.name;
+                    picture.Print(label_);
+                    last = nullptr;  // Print moved the position on
+                }
             }
         }
-    }
+    });
     if (last) picture.setCurrentPosition(static_cast<float>(last->x), static_cast<float>(last->y));
 }
 

@@ -18,6 +18,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -102,22 +104,59 @@ public:
     class CirclePen {
     public:
         void draw(float x, float y, QRgb color) const {
-            const double cx = double(x) * ppu_ + kNudge;
-            const double cy = double(y) * ppu_ + kNudge;
-            const uint32_t c = color | 0xFF000000u;
-            if (cx >= ready_.lo && cy >= ready_.lo && cx < ready_.hiX && cy < ready_.hiY) {
-                uint32_t* centre =
-                    t_.bits + static_cast<qsizetype>(cy) * t_.stride + static_cast<qsizetype>(cx);
-                for (size_t i = 0; i < ready_.count; ++i) centre[ready_.offset[i]] = c;
-                return;
+            drawWith(ready_.offset, ready_.count, x, y, color);
+        }
+
+        // Calls body(pen) with a pen that draws the same pixels, whose stamp has its size fixed at
+        // compile time when it is one of the small ones of a zoomed-out face, so that the stores
+        // of one circle are unrolled with their offsets at hand.
+        template <class Body>
+        void withFixedStamp(Body&& body) const {
+            switch (ready_.count) {
+                case 1: return body(Fixed<1>(*this));
+                case 4: return body(Fixed<4>(*this));
+                case 12: return body(Fixed<12>(*this));
+                case 16: return body(Fixed<16>(*this));
+                case 24: return body(Fixed<24>(*this));
+                default: return body(*this);
             }
-            stamp_->draw(t_, cx, cy, r_, c);
         }
 
     private:
         friend class DrawingSurface;
         CirclePen(raster::CircleStamp& stamp, const raster::Target& t, double ppu, double r)
             : stamp_(&stamp), t_(t), ppu_(ppu), r_(r), ready_(stamp.prime(t, r)) {}
+
+        template <size_t N>
+        class Fixed {
+        public:
+            explicit Fixed(const CirclePen& pen) : pen_(pen) {
+                std::copy_n(pen.ready_.offset, N, offset_.begin());
+            }
+            void draw(float x, float y, QRgb color) const {
+                pen_.drawWith(offset_.data(), N, x, y, color);
+            }
+
+        private:
+            const CirclePen& pen_;
+            std::array<qsizetype, N> offset_;
+        };
+
+    private:
+        // Inlined with a constant count, the loop unrolls.
+        void drawWith(const qsizetype* offset, size_t count, float x, float y, QRgb color) const {
+            const double cx = double(x) * ppu_ + kNudge;
+            const double cy = double(y) * ppu_ + kNudge;
+            const uint32_t c = color | 0xFF000000u;
+            if (cx >= ready_.lo && cy >= ready_.lo && cx < ready_.hiX && cy < ready_.hiY) {
+                uint32_t* centre =
+                    t_.bits + static_cast<qsizetype>(cy) * t_.stride + static_cast<qsizetype>(cx);
+                for (size_t i = 0; i < count; ++i) centre[offset[i]] = c;
+                return;
+            }
+            stamp_->draw(t_, cx, cy, r_, c);
+        }
+
         raster::CircleStamp* stamp_;
         raster::Target t_;
         double ppu_;
