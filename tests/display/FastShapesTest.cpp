@@ -65,22 +65,24 @@ TEST(DrawingSurfaceDiamond, FarAndNonFiniteCoordinatesDrawWhatTheLinesDraw) {
 TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
     DrawingSurface pen;
     DrawingSurface circles;
-    const float radii[] = {0.0f,   7.0f,  15.0f,
-                           22.5f,  37.5f, 112.3f,
-                           -40.0f, 1e9f,  std::numeric_limits<float>::quiet_NaN()};
+    // Every stamp size a pen unrolls (radius 0 to 4 pixels at ratio 1), and others.
+    const float radii[] = {0.0f,  7.0f,   15.0f, 22.5f, 37.5f,
+                           45.0f, 60.0f,  112.3f, -40.0f, 1e9f,
+                           std::numeric_limits<float>::quiet_NaN()};
     for (const double dpr : {1.0, 1.25}) {
         test::setUpSurface(pen, 40, 30, dpr);
         test::setUpSurface(circles, 40, 30, dpr);
         for (const float r : radii) {
-            const DrawingSurface::CirclePen p = pen.circlePen(r);
-            int n = 0;
-            for (float y = -300.0f; y < 750.0f; y += 7.3f) {
-                for (float x = -300.0f; x < 900.0f; x += 9.1f) {
-                    const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
-                    p.draw(x, y, c);
-                    circles.Circle(x, y, r, c);
+            pen.circlePen(r).withFixedStamp([&](const auto& p) {
+                int n = 0;
+                for (float y = -300.0f; y < 750.0f; y += 7.3f) {
+                    for (float x = -300.0f; x < 900.0f; x += 9.1f) {
+                        const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
+                        p.draw(x, y, c);
+                        circles.Circle(x, y, r, c);
+                    }
                 }
-            }
+            });
             ASSERT_EQ(pen.image(), circles.image()) << "radius " << r << " ratio " << dpr;
         }
     }
