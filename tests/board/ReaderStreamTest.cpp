@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <random>
+#include <string>
 
 #include "board/ReaderProtocol.h"
 #include "board/ReaderStream.h"
@@ -193,6 +195,52 @@ TEST(ReaderStream, OutOfRangeFieldsAreRefused) {
         if (std::string(b.what) == "wrong magic") bytes[0] = 'X';
         bytes.append(QByteArray(64, '\0'));
         EXPECT_THROW(decode(bytes), MalformedStream) << b.what;
+    }
+}
+
+// The rule of Jet 4 text, one byte at a time: after FF FE, a 0 byte switches between one byte a
+// character and two (little-endian); without FF FE, two bytes a character. An odd byte at the
+// end is dropped.
+std::u16string jetTextByTheRule(const std::string& bytes) {
+    std::u16string out;
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    size_t i = 0;
+    if (bytes.size() >= 2 && b(0) == 0xFF && b(1) == 0xFE) {
+        bool compressed = true;
+        for (i = 2; i < bytes.size();) {
+            if (b(i) == 0) {
+                compressed = !compressed;
+                ++i;
+            } else if (compressed) {
+                out += char16_t(b(i++));
+            } else if (bytes.size() - i >= 2) {
+                out += char16_t(b(i) | b(i + 1) << 8);
+                i += 2;
+            } else {
+                break;
+            }
+        }
+    } else {
+        for (; i + 1 < bytes.size(); i += 2) out += char16_t(b(i) | b(i + 1) << 8);
+    }
+    return out;
+}
+
+TEST(ReaderStream, JetTextFollowsTheRuleOnRandomBytes) {
+    std::mt19937 random(7);
+    // Few distinct bytes, so that zeros, FF FE starts and odd ends all come up often.
+    const unsigned char alphabet[] = {0, 0, 'a', 'Z', 0x41, 0x7F, 0x80, 0xFE, 0xFF, 0x01};
+    for (int round = 0; round < 20000; ++round) {
+        std::string bytes;
+        if (round % 3 != 0) bytes = "\xFF\xFE";
+        const size_t length = random() % 40;
+        for (size_t k = 0; k < length; ++k) bytes += char(alphabet[random() % sizeof alphabet]);
+        BulkVector<char16_t> out = {u'x'};  // appends after what is there
+        appendJetText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+        std::u16string expected(1, u'x');
+        expected.append(jetTextByTheRule(bytes));
+        ASSERT_EQ(std::u16string(out.begin(), out.end()), expected)
+            << QByteArray::fromStdString(bytes).toHex().toStdString();
     }
 }
 
