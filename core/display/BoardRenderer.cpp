@@ -76,6 +76,7 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const PinRecord* const all = pins.data();
     const PinRecord* const end = all + pins.size();
     picture.circlePen(s).withFixedStamp([&](const auto& pen) {
+        const auto inside = pen.inside(w, h);  // culled in and wholly in the image
         for (size_t run = 0; run * kRecordsPerRun < pins.size(); ++run) {
             // A run wholly out of view has no pin to draw, hence none to label.
             if (haveRuns && !runs[run].mayHaveInside(w, h)) continue;
@@ -86,8 +87,12 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
                 // Culled by the centre, strictly inside the outer size, in single precision.
                 const auto x = static_cast<float>(pin.x);
                 const auto y = static_cast<float>(pin.y);
-                if (!(0 < x && x < w && 0 < y && y < h)) continue;
-                pen.draw(x, y, palette(pin.color));
+                if (inside.contains(x, y)) {
+                    pen.drawInside(x, y, palette(pin.color));
+                } else {
+                    if (!(0 < x && x < w && 0 < y && y < h)) continue;
+                    pen.draw(x, y, palette(pin.color));
+                }
                 last = &pin;
                 if (pin.color != base) [[unlikely]] {
                     // The circle leaves the position at the centre: the label starts there.

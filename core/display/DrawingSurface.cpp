@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "display/PixelRaster.h"
 #include "display/TextStamp.h"
@@ -189,6 +190,26 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2) {
 
 void DrawingSurface::Box(float x1, float y1, float x2, float y2) {
     Box(x1, y1, x2, y2, foreColor_);
+}
+
+DrawingSurface::CirclePen::Inside DrawingSurface::CirclePen::inside(float w, float h) const {
+    Inside box;
+    if (ready_.count == 0 || !(ppu_ > 0) || !std::isfinite(ppu_)) return box;
+    // The first float whose device coordinate reaches limit; the device coordinate grows with
+    // the float, so the exact threshold is found from a guess by single steps.
+    const auto first = [&](double limit) {
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        auto x = static_cast<float>((limit - kNudge) / ppu_);
+        while (double(x) * ppu_ + kNudge >= limit && x > -kInf) x = std::nextafter(x, -kInf);
+        while (double(x) * ppu_ + kNudge < limit && x < kInf) x = std::nextafter(x, kInf);
+        return x;
+    };
+    constexpr float kAboveZero = std::numeric_limits<float>::denorm_min();
+    box.xLo = std::max(first(ready_.lo), kAboveZero);
+    box.yLo = std::max(first(ready_.lo), kAboveZero);
+    box.xHi = std::min(w, first(ready_.hiX));
+    box.yHi = std::min(h, first(ready_.hiY));
+    return box;
 }
 
 bool DrawingSurface::beyondOneEdge(float minX, float minY, float maxX, float maxY,

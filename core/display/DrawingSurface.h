@@ -107,6 +107,20 @@ public:
             drawWith(ready_.offset, ready_.count, x, y, color);
         }
 
+        // The centres (in the current scale) strictly inside (0, w) x (0, h) whose whole circle
+        // lies in the image: a layer of pins culled to that box draws those with drawInside,
+        // which tests nothing more. Empty when the pen has no stamp.
+        struct Inside {
+            float xLo = 1, xHi = 0, yLo = 1, yHi = 0;  // [lo, hi) on each axis
+            bool contains(float x, float y) const {
+                return x >= xLo && x < xHi && y >= yLo && y < yHi;
+            }
+        };
+        Inside inside(float w, float h) const;
+        void drawInside(float x, float y, QRgb color) const {
+            putStamp(ready_.offset, ready_.count, x, y, color);
+        }
+
         // Calls body(pen) with a pen that draws the same pixels, whose stamp has its size fixed at
         // compile time when it is one of the small ones of a zoomed-out face, so that the stores
         // of one circle are unrolled with their offsets at hand.
@@ -136,6 +150,10 @@ public:
             void draw(float x, float y, QRgb color) const {
                 pen_.drawWith(offset_.data(), N, x, y, color);
             }
+            Inside inside(float w, float h) const { return pen_.inside(w, h); }
+            void drawInside(float x, float y, QRgb color) const {
+                pen_.putStamp(offset_.data(), N, x, y, color);
+            }
 
         private:
             const CirclePen& pen_;
@@ -155,6 +173,14 @@ public:
                 return;
             }
             stamp_->draw(t_, cx, cy, r_, c);
+        }
+        void putStamp(const qsizetype* offset, size_t count, float x, float y, QRgb color) const {
+            const double cx = double(x) * ppu_ + kNudge;
+            const double cy = double(y) * ppu_ + kNudge;
+            const uint32_t c = color | 0xFF000000u;
+            uint32_t* centre =
+                t_.bits + static_cast<qsizetype>(cy) * t_.stride + static_cast<qsizetype>(cx);
+            for (size_t i = 0; i < count; ++i) centre[offset[i]] = c;
         }
 
         raster::CircleStamp* stamp_;

@@ -4,7 +4,10 @@
 // the image's row stride changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "PixelProbe.h"
 #include "board/Palette.h"
@@ -74,13 +77,44 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
         test::setUpSurface(circles, 40, 30, dpr);
         for (const float r : radii) {
             pen.circlePen(r).withFixedStamp([&](const auto& p) {
+                // Pins are culled to the centres strictly inside the surface; those in the pen's
+                // inside box are drawn with no test at all.
+                const float w = pen.Width(), h = pen.Height();
+                const auto inside = p.inside(w, h);
+                std::vector<std::pair<float, float>> points;
+                for (float y = -300.0f; y < 750.0f; y += 7.3f)
+                    for (float x = -300.0f; x < 900.0f; x += 9.1f) points.emplace_back(x, y);
+                // The box's edges to the last bit, where a wrong threshold would show.
+                const float inf = std::numeric_limits<float>::infinity();
+                for (const float ex : {inside.xLo, inside.xHi, w / 2})
+                    for (const float ey : {inside.yLo, inside.yHi, h / 2})
+                        for (const float x : {std::nextafter(ex, -inf), ex, std::nextafter(ex, inf)})
+                            for (const float y :
+                                 {std::nextafter(ey, -inf), ey, std::nextafter(ey, inf)})
+                                points.emplace_back(x, y);
+                // A circle in the box lies wholly in the image: as many pixels as in the middle.
+                DrawingSurface scratch;
+                test::setUpSurface(scratch, 40, 30, dpr);
+                scratch.Circle(w / 2, h / 2, r, 0xFFFFFFFF);
+                const int whole = test::countNot(scratch.image(), 0xFF000000);
+                for (size_t k = points.size() - 27; k < points.size(); ++k) {
+                    const auto [x, y] = points[k];
+                    if (!inside.contains(x, y)) continue;
+                    scratch.Cls();
+                    scratch.Circle(x, y, r, 0xFFFFFFFF);
+                    ASSERT_EQ(test::countNot(scratch.image(), 0xFF000000), whole) << x << " " << y;
+                }
                 int n = 0;
-                for (float y = -300.0f; y < 750.0f; y += 7.3f) {
-                    for (float x = -300.0f; x < 900.0f; x += 9.1f) {
-                        const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
+                for (const auto& [x, y] : points) {
+                    const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
+                    const bool culledIn = 0 < x && x < w && 0 < y && y < h;
+                    if (inside.contains(x, y)) {
+                        ASSERT_TRUE(culledIn) << x << " " << y;
+                        p.drawInside(x, y, c);
+                    } else if (culledIn) {
                         p.draw(x, y, c);
-                        circles.Circle(x, y, r, c);
                     }
+                    if (culledIn) circles.Circle(x, y, r, c);
                 }
             });
             ASSERT_EQ(pen.image(), circles.image()) << "radius " << r << " ratio " << dpr;
