@@ -119,6 +119,7 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
     const PaletteTable palette;
     const PartRecord* const all = parts.data();
     const PartRecord* const end = all + parts.size();
+    const DrawingSurface::ShapePen pen = picture.shapePen();
     for (size_t run = 0; run * kRecordsPerRun < parts.size(); ++run) {
         const PartRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
         const PartRecord* it = all + run * kRecordsPerRun;
@@ -141,10 +142,16 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
             const PartRecord& part = *it;
             if (end - it > kAhead) prefetch(it + kAhead);
             // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
-            picture.Box(static_cast<float>(part.x2), static_cast<float>(part.y2),
-                        static_cast<float>(part.x1), static_cast<float>(part.y1),
-                        palette(part.color));
-            if (part.color != model.partBaseColor || showPartNames) picture.Print(part.name);
+            const auto x1 = static_cast<float>(part.x1);
+            const auto y1 = static_cast<float>(part.y1);
+            pen.box(static_cast<float>(part.x2), static_cast<float>(part.y2), x1, y1,
+                    palette(part.color));
+            if (part.color != model.partBaseColor || showPartNames) {
+                picture.setCurrentPosition(x1, y1);
+                picture.Print(part.name);
+            } else if (it + 1 == end) {
+                picture.setCurrentPosition(x1, y1);  // where the last box leaves it
+            }
         }
     }
 }
@@ -158,6 +165,7 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
     const PaletteTable palette;
     const NailRecord* const all = nails.data();
     const NailRecord* const end = all + nails.size();
+    const DrawingSurface::ShapePen pen = picture.shapePen();
     for (size_t run = 0; run * kRecordsPerRun < nails.size(); ++run) {
         const NailRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
         const NailRecord* it = all + run * kRecordsPerRun;
@@ -179,7 +187,6 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
         for (; it != runEnd; ++it) {
             const NailRecord& nail = *it;
             if (end - it > kAhead) prefetch(it + kAhead);
-            const QRgb c = palette(nail.color);
             const auto x = static_cast<float>(nail.x);
             const auto y = static_cast<float>(nail.y);
             const auto top = static_cast<float>(nail.y - s);
@@ -187,8 +194,13 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
             const auto bottom = static_cast<float>(nail.y + s);
             const auto right = static_cast<float>(nail.x + s);
             // A diamond, ending at the top vertex, where the name starts.
-            picture.Diamond(x, y, top, left, bottom, right, c);
-            if (nail.color != model.baseColor) picture.Print(nail.nail);
+            pen.diamond(x, y, top, left, bottom, right, palette(nail.color));
+            if (nail.color != model.baseColor) {
+                picture.setCurrentPosition(x, top);
+                picture.Print(nail.nail);
+            } else if (it + 1 == end) {
+                picture.setCurrentPosition(x, top);  // where the last diamond leaves it
+            }
         }
     }
 }

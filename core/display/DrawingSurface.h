@@ -190,6 +190,30 @@ public:
         raster::CircleStamp::Ready ready_;
     };
     CirclePen circlePen(float r) { return CirclePen(circles_, pixels(), ppu_, double(r) * ppu_); }
+    // Many boxes and diamonds, as the layers of part boxes and nails draw them: the same pixels
+    // as Box and Diamond, with the image and the scale looked up once. Like a circle pen, a shape
+    // pen leaves the current position alone and lives only while the surface is drawn on.
+    class ShapePen {
+    public:
+        void box(float x1, float y1, float x2, float y2, QRgb color) const {
+            raster::box(t_, dev(x1), dev(y1), dev(x2), dev(y2), color | 0xFF000000u);
+        }
+        void diamond(float x, float y, float top, float left, float bottom, float right,
+                     QRgb color) const {
+            diamonds_->draw(t_, dev(x), dev(y), dev(top), dev(left), dev(bottom), dev(right),
+                            color | 0xFF000000u);
+        }
+
+    private:
+        friend class DrawingSurface;
+        ShapePen(raster::DiamondStamp& diamonds, const raster::Target& t, double ppu)
+            : diamonds_(&diamonds), t_(t), ppu_(ppu) {}
+        double dev(float v) const { return double(v) * ppu_ + kNudge; }
+        raster::DiamondStamp* diamonds_;
+        raster::Target t_;
+        double ppu_;
+    };
+    ShapePen shapePen() { return ShapePen(diamonds_, pixels(), ppu_); }
     // Text in the font and fore colour, transparent background, top-left corner at the current
     // position; then the current position moves to the start of the next line (x 0, y one line
     // further down).

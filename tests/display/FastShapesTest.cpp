@@ -51,6 +51,31 @@ TEST(DrawingSurfaceDiamond, SamePixelsAsItsFourLinesEverywhere) {
     }
 }
 
+TEST(DrawingSurfaceShapePen, SamePixelsAsBoxAndDiamondAndLeavesThePosition) {
+    DrawingSurface pen;
+    DrawingSurface shapes;
+    test::setUpSurface(pen, 40, 30, 1.25);
+    test::setUpSurface(shapes, 40, 30, 1.25);
+    pen.setCurrentPosition(12, 34);
+    const DrawingSurface::ShapePen p = pen.shapePen();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    int n = 0;
+    for (const float s : {0.0f, 15.0f, 112.3f, -40.0f, 1e9f, nan}) {
+        for (float y = -300.0f; y < 750.0f; y += 37.3f) {
+            for (float x = -300.0f; x < 900.0f; x += 29.1f) {
+                const QRgb c = qbColor(PaletteIndex(++n % 15 + 1));
+                p.box(x, y, x + 3 * s, y - s, c);
+                shapes.Box(x, y, x + 3 * s, y - s, c);
+                p.diamond(x, y, y - s, x - s, y + s, x + s, c);
+                shapes.Diamond(x, y, y - s, x - s, y + s, x + s, c);
+            }
+        }
+    }
+    EXPECT_EQ(pen.image(), shapes.image());
+    EXPECT_EQ(pen.currentX(), 12);
+    EXPECT_EQ(pen.currentY(), 34);
+}
+
 TEST(DrawingSurfaceDiamond, FarAndNonFiniteCoordinatesDrawWhatTheLinesDraw) {
     DrawingSurface diamond;
     DrawingSurface lines;
