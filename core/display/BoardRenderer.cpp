@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "board/Palette.h"
 #include "display/Navigator.h"
@@ -30,6 +31,29 @@ void prefetch(const Record* r) {
     const auto* bytes = reinterpret_cast<const char*>(r);
     __builtin_prefetch(bytes);
     __builtin_prefetch(bytes + kLeading - 1);
+}
+
+// Walks a layer's records in order, a run of kRecordsPerRun at a time: the records of a run that
+// outOfView says cannot show go to passed, the others to drawn, each with whether it is the
+// layer's last. Without bounds for every run, every record is drawn.
+template <class Record, class OutOfView, class Passed, class Drawn>
+void forEachRun(const std::vector<Record>& records, const std::vector<RunBounds>& runs,
+                OutOfView outOfView, Passed passed, Drawn drawn) {
+    const bool haveRuns = runs.size() == runCount(records.size());
+    const Record* const all = records.data();
+    const Record* const end = all + records.size();
+    for (size_t run = 0; run * kRecordsPerRun < records.size(); ++run) {
+        const Record* const first = all + run * kRecordsPerRun;
+        const Record* const last = std::min(end, first + kRecordsPerRun);
+        if (haveRuns && outOfView(runs[run])) {
+            for (const Record* it = first; it != last; ++it) passed(*it, it + 1 == end);
+            continue;
+        }
+        for (const Record* it = first; it != last; ++it) {
+            if (end - it > kAhead) prefetch(it + kAhead);
+            drawn(*it, it + 1 == end);
+        }
+    }
 }
 
 }  // namespace
@@ -66,31 +90,27 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const BoardArrays& a = *model.arrays;
     const auto& pins = model.showingTop ? a.topPins : a.bottomPins;
     const auto& runs = model.showingTop ? a.topPinRuns : a.bottomPinRuns;
-    const bool haveRuns = runs.size() == runCount(pins.size());
     const float s = symbolSize(model);
     const PaletteTable palette;
     const float w = picture.Width();
     const float h = picture.Height();
     const PaletteIndex base = model.baseColor;
     const PinRecord* last = nullptr;
-    const PinRecord* const all = pins.data();
-    const PinRecord* const end = all + pins.size();
     picture.circlePen(s).withFixedStamp([&](const auto& pen) {
         const auto inside = pen.inside(w, h);  // culled in and wholly in the image
-        for (size_t run = 0; run * kRecordsPerRun < pins.size(); ++run) {
+        forEachRun(
+            pins, runs,
             // A run wholly out of view has no pin to draw, hence none to label.
-            if (haveRuns && !runs[run].mayHaveInside(w, h)) continue;
-            const PinRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
-            for (const PinRecord* it = all + run * kRecordsPerRun; it != runEnd; ++it) {
-                const PinRecord& pin = *it;
-                if (end - it > kAhead) prefetch(it + kAhead);
+            [&](const RunBounds& b) { return !b.mayHaveInside(w, h); },
+            [](const PinRecord&, bool) {},
+            [&](const PinRecord& pin, bool) {
                 // Culled by the centre, strictly inside the outer size, in single precision.
                 const auto x = static_cast<float>(pin.x);
                 const auto y = static_cast<float>(pin.y);
                 if (inside.contains(x, y)) {
                     pen.drawInside(x, y, palette(pin.color));
                 } else {
-                    if (!(0 < x && x < w && 0 < y && y < h)) continue;
+                    if (!(0 < x && x < w && 0 < y && y < h)) return;
                     pen.draw(x, y, palette(pin.color));
                 }
                 last = &pin;
@@ -104,8 +124,7 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
                     picture.Print(label_);
                     last = nullptr;  // Print moved the position on
                 }
-            }
-        }
+            });
     });
     if (last) picture.setCurrentPosition(static_cast<float>(last->x), static_cast<float>(last->y));
 }
@@ -115,94 +134,57 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
     const BoardArrays& a = *model.arrays;
     const auto& parts = model.showingTop ? a.topParts : a.bottomParts;
     const auto& runs = model.showingTop ? a.topPartRuns : a.bottomPartRuns;
-    const bool haveRuns = runs.size() == runCount(parts.size());
     const PaletteTable palette;
-    const PartRecord* const all = parts.data();
-    const PartRecord* const end = all + parts.size();
     const DrawingSurface::ShapePen pen = picture.shapePen();
-    for (size_t run = 0; run * kRecordsPerRun < parts.size(); ++run) {
-        const PartRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
-        const PartRecord* it = all + run * kRecordsPerRun;
-        if (haveRuns) {
-            const RunBounds& b = runs[run];
-            if (picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0)) {
-                // No box of the run shows; the names of marked parts still may, and the last box
-                // of the layer leaves the position at its (x1, y1).
-                for (; it != runEnd; ++it) {
-                    const bool named = it->color != model.partBaseColor || showPartNames;
-                    if (!named && it + 1 != end) continue;
-                    picture.setCurrentPosition(static_cast<float>(it->x1),
-                                               static_cast<float>(it->y1));
-                    if (named) picture.Print(it->name);
-                }
-                continue;
-            }
-        }
-        for (; it != runEnd; ++it) {
-            const PartRecord& part = *it;
-            if (end - it > kAhead) prefetch(it + kAhead);
-            // Drawn from (x2, y2) to (x1, y1), so the name starts at (x1, y1).
-            const auto x1 = static_cast<float>(part.x1);
-            const auto y1 = static_cast<float>(part.y1);
-            pen.box(static_cast<float>(part.x2), static_cast<float>(part.y2), x1, y1,
-                    palette(part.color));
-            if (part.color != model.partBaseColor || showPartNames) {
-                picture.setCurrentPosition(x1, y1);
-                picture.Print(part.name);
-            } else if (it + 1 == end) {
-                picture.setCurrentPosition(x1, y1);  // where the last box leaves it
-            }
-        }
-    }
+    // A box is drawn from (x2, y2) to (x1, y1): its name starts at (x1, y1), and the layer's last
+    // box leaves the position there.
+    const auto name = [&](const PartRecord& part, bool lastOfLayer) {
+        const bool named = part.color != model.partBaseColor || showPartNames;
+        if (!named && !lastOfLayer) return;
+        picture.setCurrentPosition(static_cast<float>(part.x1), static_cast<float>(part.y1));
+        if (named) picture.Print(part.name);
+    };
+    forEachRun(
+        parts, runs,
+        [&](const RunBounds& b) {
+            return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
+        },
+        name,  // no box of such a run shows; the names of marked parts still may
+        [&](const PartRecord& part, bool lastOfLayer) {
+            pen.box(static_cast<float>(part.x2), static_cast<float>(part.y2),
+                    static_cast<float>(part.x1), static_cast<float>(part.y1), palette(part.color));
+            name(part, lastOfLayer);
+        });
 }
 
 void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
     const BoardArrays& a = *model.arrays;
     const auto& nails = model.showingTop ? a.topNails : a.bottomNails;
     const auto& runs = model.showingTop ? a.topNailRuns : a.bottomNailRuns;
-    const bool haveRuns = runs.size() == runCount(nails.size());
     const double s = symbolSize(model);
     const PaletteTable palette;
-    const NailRecord* const all = nails.data();
-    const NailRecord* const end = all + nails.size();
     const DrawingSurface::ShapePen pen = picture.shapePen();
-    for (size_t run = 0; run * kRecordsPerRun < nails.size(); ++run) {
-        const NailRecord* const runEnd = std::min(end, all + (run + 1) * kRecordsPerRun);
-        const NailRecord* it = all + run * kRecordsPerRun;
-        if (haveRuns) {
-            const RunBounds& b = runs[run];
-            if (picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s)) {
-                // No diamond of the run shows; the names of marked nails still may, and the last
-                // diamond of the layer leaves the position at its top vertex.
-                for (; it != runEnd; ++it) {
-                    const bool named = it->color != model.baseColor;
-                    if (!named && it + 1 != end) continue;
-                    picture.setCurrentPosition(static_cast<float>(it->x),
-                                               static_cast<float>(it->y - s));
-                    if (named) picture.Print(it->nail);
-                }
-                continue;
-            }
-        }
-        for (; it != runEnd; ++it) {
-            const NailRecord& nail = *it;
-            if (end - it > kAhead) prefetch(it + kAhead);
-            const auto x = static_cast<float>(nail.x);
-            const auto y = static_cast<float>(nail.y);
-            const auto top = static_cast<float>(nail.y - s);
-            const auto left = static_cast<float>(nail.x - s);
-            const auto bottom = static_cast<float>(nail.y + s);
-            const auto right = static_cast<float>(nail.x + s);
-            // A diamond, ending at the top vertex, where the name starts.
-            pen.diamond(x, y, top, left, bottom, right, palette(nail.color));
-            if (nail.color != model.baseColor) {
-                picture.setCurrentPosition(x, top);
-                picture.Print(nail.nail);
-            } else if (it + 1 == end) {
-                picture.setCurrentPosition(x, top);  // where the last diamond leaves it
-            }
-        }
-    }
+    // A diamond ends at its top vertex: the name starts there, and the layer's last diamond
+    // leaves the position there.
+    const auto name = [&](const NailRecord& nail, bool lastOfLayer) {
+        const bool named = nail.color != model.baseColor;
+        if (!named && !lastOfLayer) return;
+        picture.setCurrentPosition(static_cast<float>(nail.x), static_cast<float>(nail.y - s));
+        if (named) picture.Print(nail.nail);
+    };
+    forEachRun(
+        nails, runs,
+        [&](const RunBounds& b) {
+            return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s);
+        },
+        name,  // no diamond of such a run shows; the names of marked nails still may
+        [&](const NailRecord& nail, bool lastOfLayer) {
+            pen.diamond(static_cast<float>(nail.x), static_cast<float>(nail.y),
+                        static_cast<float>(nail.y - s), static_cast<float>(nail.x - s),
+                        static_cast<float>(nail.y + s), static_cast<float>(nail.x + s),
+                        palette(nail.color));
+            name(nail, lastOfLayer);
+        });
 }
 
 }  // namespace quillon
