@@ -2,12 +2,13 @@
 // image measured in the same run. Goals: a 200,000-pin face at fit within 12 clears, a
 // 32,767-pin face at fit within 6, a zoomed view of the 200,000-pin face (about 15,000 pins
 // visible, pin radius about 2 px) within 6; one step of a left-drag pan of the 200,000-pin face
-// (pan over the arrays and redraw) well inside 16 ms.
+// (pan over the arrays, redraw, and the board picture's widget painting the new image) well inside
+// 16 ms.
 //
 //   redraw_bench                      (medians of 15 repetitions and the ratios to the clear)
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "SurfaceWidget.h"
 #include "board/BoardModel.h"
 #include "board/Palette.h"
 #include "display/BoardRenderer.h"
@@ -226,6 +228,24 @@ void BM_PanStep_200k_Fit(benchmark::State& state) {
     }
 }
 
+// The same step as the window makes it: the board picture's widget paints the new image too
+// (into its backing store; showing that on screen is the display server's part).
+void BM_PanStepShown_200k_Fit(benchmark::State& state) {
+    Board& b = board("200k_fit");
+    SurfaceWidget widget(b.picture, nullptr);
+    widget.setTwipsGeometry(0, 0, kW, kH);
+    widget.show();
+    QCoreApplication::processEvents();
+    float dx = 45;
+    for (auto _ : state) {
+        PanCoordinates(b.model, dx, -dx / 2);
+        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        widget.repaint();
+        dx = -dx;
+    }
+    state.counters["widget_px"] = double(widget.width()) * widget.height();
+}
+
 constexpr int kRepetitions = 15;
 BENCHMARK(BM_Clear)
     ->Repetitions(kRepetitions)
@@ -263,6 +283,10 @@ BENCHMARK(BM_PanStep_200k_Fit)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanStepShown_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Prints every benchmark's median and its ratio to the median of the clear of the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -292,7 +316,7 @@ private:
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     benchmark::Initialize(&argc, argv);
