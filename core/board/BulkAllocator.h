@@ -1,9 +1,10 @@
 #pragma once
 // An allocator for the large columns of a board table. Page faults are costly where this runs
-// (virtual machines), and a 200,000-row table touched page by page took thousands of them: blocks
-// of 2 MiB and more get their own mapping with transparent huge pages asked for, blocks of
-// 64 KiB and more a mapping populated in one call, smaller ones come from the heap. Elements are
-// default-initialised (no zero fill before they are written).
+// (virtual machines), and a 200,000-row table touched page by page took thousands of them. While
+// a read has a BulkArena open, blocks come from it. Otherwise blocks of 2 MiB and more get their
+// own mapping with transparent huge pages asked for, blocks of 64 KiB and more a mapping
+// populated in one call, smaller ones come from the heap. Elements are default-initialised (no
+// zero fill before they are written).
 #include <sys/mman.h>
 
 #include <cstddef>
@@ -12,6 +13,8 @@
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "board/BulkArena.h"
 
 namespace quillon {
 
@@ -27,6 +30,7 @@ struct BulkAllocator {
 
     T* allocate(size_t n) {
         const size_t bytes = n * sizeof(T);
+        if (void* p = BulkArena::allocate(bytes)) return static_cast<T*>(p);
         if (bytes < kBulkBytes) return std::allocator<T>().allocate(n);
         if (bytes < kHugePage) {
             void* p = mmap(nullptr, roundUp(bytes), PROT_READ | PROT_WRITE,
@@ -47,6 +51,7 @@ struct BulkAllocator {
         return reinterpret_cast<T*>(aligned);
     }
     void deallocate(T* p, size_t n) {
+        if (BulkArena::release(p)) return;
         const size_t bytes = n * sizeof(T);
         if (bytes < kBulkBytes) return std::allocator<T>().deallocate(p, n);
         munmap(p, roundUp(bytes));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "board/BulkArena.h"
 #include "board/ReaderProtocol.h"
 
 namespace quillon {
@@ -263,7 +264,10 @@ private:
 }  // namespace
 
 ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes) {
-    return Decoder(source, reserveBytes).run();
+    Decoder decoder(source, reserveBytes);  // its read buffer outside the arena: it is let go
+    // The tables' columns from one arena: what the reservations take, and room to grow beyond.
+    const BulkArena::Scope arena(reserveBytes + reserveBytes / 2 + (size_t(2) << 20));
+    return decoder.run();
 }
 
 }  // namespace quillon

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "board/BulkArena.h"
 #include "board/ReaderProtocol.h"
 #include "board/ReaderStream.h"
 
@@ -104,6 +105,8 @@ TEST(ReaderStream, EveryCutShortStreamIsRefused) {
     for (qsizetype n = 0; n < full.size(); ++n)
         EXPECT_THROW(decode(full.left(n)), MalformedStream) << n;
     EXPECT_THROW(decode(full + 'x'), MalformedStream);
+    // Nothing of the refused reads stays mapped.
+    EXPECT_EQ(BulkArena::live(), 0u);
 }
 
 TEST(ReaderStream, FalseRowCountsReserveWithinTheBudget) {
