@@ -45,7 +45,9 @@ struct ReaderResult {
 
 // Reads the whole stream, up to and including its end mark, and checks that nothing follows.
 // Columns are reserved ahead on the row counts the stream announces, for at most reserveBytes
-// in all: the counts come from the file and may be false.
+// in all: the counts come from the file and may be false. From kArenaFromBytes on, the columns
+// come from a BulkArena.
+inline constexpr size_t kArenaFromBytes = size_t(20) << 20;
 ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t(16) << 20);
 
 // The text of a value as the file stores it: Jet 4 compressed (FF FE, then one byte a

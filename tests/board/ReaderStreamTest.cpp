@@ -47,9 +47,9 @@ private:
     QByteArray bytes_;
 };
 
-ReaderResult decode(const QByteArray& b) {
+ReaderResult decode(const QByteArray& b, size_t reserveBytes = size_t(16) << 20) {
     MemorySource source(b.constData(), b.size());
-    return decodeReaderStream(source);
+    return decodeReaderStream(source, reserveBytes);
 }
 
 QByteArray utf16(const char16_t* s) {
@@ -102,10 +102,21 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
 
 TEST(ReaderStream, EveryCutShortStreamIsRefused) {
     const QByteArray full = sound().bytes();
-    for (qsizetype n = 0; n < full.size(); ++n)
-        EXPECT_THROW(decode(full.left(n)), MalformedStream) << n;
-    EXPECT_THROW(decode(full + 'x'), MalformedStream);
-    // Nothing of the refused reads stays mapped.
+    // Small reads and large ones (whose columns come from an arena) alike.
+    for (const size_t budget : {size_t(16) << 20, kArenaFromBytes}) {
+        for (qsizetype n = 0; n < full.size(); ++n)
+            EXPECT_THROW(decode(full.left(n), budget), MalformedStream) << n;
+        EXPECT_THROW(decode(full + 'x', budget), MalformedStream);
+    }
+    // Nothing of the refused reads stays mapped; a sound large read keeps its arena while its
+    // tables live.
+    EXPECT_EQ(BulkArena::live(), 0u);
+    {
+        const ReaderResult r = decode(full, kArenaFromBytes);
+        EXPECT_EQ(BulkArena::live(), 1u);
+        ASSERT_EQ(r.tables.nail.columns.size(), 1u);  // its false row count reserves a lot
+        EXPECT_TRUE(BulkArena::owns(r.tables.nail.columns[0].numbers.data()));
+    }
     EXPECT_EQ(BulkArena::live(), 0u);
 }
 
