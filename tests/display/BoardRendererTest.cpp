@@ -370,6 +370,25 @@ TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
     EXPECT_GT(outOfView(a.topNailRuns), 0);
 }
 
+// A run of nails just beyond the left edge still shows the tips of its diamonds.
+TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
+    for (int i = 0; i < 3; ++i) {
+        NailRecord n;
+        n.x = -60;  // 4 pixels left of the picture; the diamond reaches 5 pixels
+        n.y = 1500 + 300 * i;
+        n.color = model.baseColor;
+        model.arrays->topNails.push_back(n);
+    }
+    PanCoordinates(model, 0, 0);  // makes the run bounds, as a load does
+    ASSERT_EQ(model.arrays->topNailRuns.size(), 1u);
+    redraw();
+    const QImage skipping = picture.image().copy();
+    EXPECT_GT(test::countNot(skipping, kBlack), 0);
+    model.arrays->topNailRuns.clear();
+    redraw();
+    EXPECT_EQ(skipping, picture.image());
+}
+
 TEST_F(BoardRendererTest, NothingBeforeALoad) {
     BoardModel empty;
     picture.Line(0, 0, 150, 0, kYellow);
