@@ -17,21 +17,24 @@ qsizetype MemorySource::read(char* buf, qsizetype max) {
     return n;
 }
 
-void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& out) {
-    // Sized for the longest result first (one character a byte), written through a pointer and
-    // cut to what was written.
-    const size_t start = out.size();
-    out.resize(start + size);
-    char16_t* w = out.data() + start;
+namespace {
+
+// Writes the characters of one stored text at w; returns the end of what it wrote, at most one
+// character a byte.
+char16_t* decodeJetText(const unsigned char* p, size_t size, char16_t* w) {
     if (size >= 2 && p[0] == 0xFF && p[1] == 0xFE) {
         bool compressed = true;
         size_t i = 2;
         while (i < size) {
-            if (p[i] == 0) {
-                compressed = !compressed;
+            if (compressed) {
+                // A run of one-byte characters, up to the 0 byte that ends it.
+                while (i < size && p[i] != 0) *w++ = p[i++];
+                if (i == size) break;
+                compressed = false;
                 ++i;
-            } else if (compressed) {
-                *w++ = p[i++];
+            } else if (p[i] == 0) {
+                compressed = true;
+                ++i;
             } else if (size - i >= 2) {
                 *w++ = static_cast<char16_t>(p[i] | (p[i + 1] << 8));
                 i += 2;
@@ -39,11 +42,21 @@ void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& ou
                 break;  // an odd byte at the end
             }
         }
-    } else {
-        for (size_t i = 0; i + 1 < size; i += 2)
-            *w++ = static_cast<char16_t>(p[i] | (p[i + 1] << 8));
+        return w;
     }
-    out.resize(static_cast<size_t>(w - out.data()));
+    for (size_t i = 0; i + 1 < size; i += 2) *w++ = static_cast<char16_t>(p[i] | (p[i + 1] << 8));
+    return w;
+}
+
+}  // namespace
+
+void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& out) {
+    // Sized for the longest result first (one character a byte), written through a pointer and
+    // cut to what was written.
+    const size_t start = out.size();
+    out.resize(start + size);
+    char16_t* const end = decodeJetText(p, size, out.data() + start);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 namespace {
@@ -178,7 +191,8 @@ private:
         for (size_t r = 0; r < rows; ++r) any |= present[r];
         if (any > 1) throw MalformedStream("bad null flag");
         const size_t first = col.present.size();
-        col.present.insert(col.present.end(), present, present + rows);
+        col.present.resize(first + rows);
+        std::memcpy(col.present.data() + first, present, rows);
         pos_ += rows;
         switch (cls) {
             case proto::ValueClass::Number: {
@@ -194,20 +208,43 @@ private:
                 uint32_t lengths[proto::kMaxRowsPerFrame];
                 std::memcpy(lengths, buf_.data() + pos_, rows * 4);
                 pos_ += rows * 4;
+                size_t total = 0;
                 for (size_t r = 0; r < rows; ++r) {
                     const uint32_t length = lengths[r];
                     if (length > proto::kMaxTextBytes) throw MalformedStream("text too long");
-                    if (length > 0) {
-                        if (!col.present[first + r]) throw MalformedStream("text in a null");
-                        need(length);
-                        appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
-                                      length, col.chars);
-                        pos_ += length;
-                        if (col.chars.size() > std::numeric_limits<uint32_t>::max() / 2)
-                            throw MalformedStream("too much text");
-                    }
-                    col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
+                    if (length > 0 && !col.present[first + r])
+                        throw MalformedStream("text in a null");
+                    total += length;
                 }
+                // The frame's texts are decoded in one pass when their bytes fit the read
+                // buffer (as they do for any page of a file); otherwise one by one.
+                if (total > buf_.size()) {
+                    for (size_t r = 0; r < rows; ++r) {
+                        need(lengths[r]);
+                        appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
+                                      lengths[r], col.chars);
+                        pos_ += lengths[r];
+                        checkTextSize(col);
+                        col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
+                    }
+                    return;
+                }
+                need(total);
+                const size_t start = col.chars.size();
+                col.chars.resize(start + total);  // the most it can take: a character a byte
+                const size_t ends = col.textEnd.size();
+                col.textEnd.resize(ends + rows);
+                char16_t* const chars = col.chars.data();
+                char16_t* w = chars + start;
+                const auto* p = reinterpret_cast<const unsigned char*>(buf_.data()) + pos_;
+                for (size_t r = 0; r < rows; ++r) {
+                    w = decodeJetText(p, lengths[r], w);
+                    p += lengths[r];
+                    col.textEnd[ends + r] = static_cast<uint32_t>(w - chars);
+                }
+                pos_ += total;
+                col.chars.resize(static_cast<size_t>(w - chars));
+                checkTextSize(col);
                 return;
             }
             case proto::ValueClass::Other:
@@ -216,6 +253,10 @@ private:
         }
     }
 
+    static void checkTextSize(const TableColumn& col) {
+        if (col.chars.size() > std::numeric_limits<uint32_t>::max() / 2)
+            throw MalformedStream("too much text");
+    }
     // Makes n bytes available at pos_; throws when the stream ends first.
     void need(size_t n) {
         if (end_ - pos_ >= n) return;

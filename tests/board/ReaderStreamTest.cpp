@@ -100,6 +100,35 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
     EXPECT_LE(r.tables.nail.columns[0].numbers.capacity() * 9, size_t(16) << 20);
 }
 
+TEST(ReaderStream, TextsLargerThanTheReadBufferDecodeOneByOne) {
+    // A frame of two long memo texts (together over the decoder's 1 MiB buffer), a null and a
+    // short text, then a frame of short ones: one column filled both ways.
+    QByteArray longA("\xFF\xFE", 2);
+    longA.append(QByteArray(700'000, 'a'));
+    const QByteArray longB = utf16(u"b").repeated(300'000);
+    const QByteArray xy = utf16(u"xy");
+    const QByteArray z("\xFF\xFEz", 3);
+    Stream s;
+    s.table(0, {{proto::kMemo, "m"}});
+    s.u8(proto::kRowsFrame).u16(4).u8(1).u8(1).u8(0).u8(1);
+    s.u32(uint32_t(longA.size())).u32(uint32_t(longB.size())).u32(0).u32(uint32_t(xy.size()));
+    for (const QByteArray& t : {longA, longB, xy}) s.put(t.constData(), size_t(t.size()));
+    s.u8(proto::kRowsFrame).u16(2).u8(1).u8(1).u32(uint32_t(z.size())).u32(uint32_t(xy.size()));
+    s.put(z.constData(), size_t(z.size())).put(xy.constData(), size_t(xy.size()));
+    s.u8(proto::kEndTableFrame).missing(1).missing(2).u8(proto::kEndFrame);
+
+    const ReaderResult r = decode(s.bytes());
+    ASSERT_EQ(r.tables.layout.rows, 6);
+    const TableColumn& m = r.tables.layout.columns[0];
+    EXPECT_EQ(m.text(0).toString(), QString(700'000, u'a'));
+    EXPECT_EQ(m.text(1).toString(), QString(300'000, u'b'));
+    EXPECT_TRUE(m.text(2).isEmpty());
+    EXPECT_EQ(m.text(3).toString(), QStringLiteral("xy"));
+    EXPECT_EQ(m.text(4).toString(), QStringLiteral("z"));
+    EXPECT_EQ(m.text(5).toString(), QStringLiteral("xy"));
+    EXPECT_EQ(m.present, (BulkVector<uint8_t>{1, 1, 0, 1, 1, 1}));
+}
+
 TEST(ReaderStream, EveryCutShortStreamIsRefused) {
     const QByteArray full = sound().bytes();
     // Small reads and large ones (whose columns come from an arena) alike.
