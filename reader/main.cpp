@@ -50,12 +50,19 @@ public:
         used_ += n;
     }
     void flush() {
-        writeAll(buf_, used_);
+        writeAll(reinterpret_cast<const char*>(buf_), used_);
         used_ = 0;
     }
+    // Room for n more bytes (n at most kCapacity) to be written in place, then committed: a
+    // column of a page's rows goes in without a call per value.
+    static constexpr size_t kCapacity = 1 << 16;
+    unsigned char* room(size_t n) {
+        if (used_ + n > kCapacity) flush();
+        return buf_ + used_;
+    }
+    void commit(size_t n) { used_ += n; }
 
 private:
-    static constexpr size_t kCapacity = 1 << 18;
     void writeAll(const char* p, size_t n) {
         while (n > 0) {
             const ssize_t w = ::write(fd_, p, n);
@@ -67,7 +74,7 @@ private:
     }
     int fd_;
     size_t used_ = 0;
-    char buf_[kCapacity];
+    unsigned char buf_[kCapacity];
 };
 
 void limitSelf(long seconds) {
@@ -140,11 +147,33 @@ struct ColumnInfo {
     int scale;
 };
 
+// The most rows taken from one data page (a 4 KiB page has room for far fewer).
+constexpr int kMaxRowsPerPage = 1001;
+static_assert(Output::kCapacity >= kMaxRowsPerPage * 8 && Output::kCapacity >= MDB_PGSIZE,
+              "a column of a page's rows, or one field, fits the output buffer");
+
+// Most texts are a few bytes: two overlapping fixed-size copies take them without a call.
+void copyShort(unsigned char* to, const unsigned char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n < 4) {
+        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, n);
+    }
+}
+
 // One column of a page's rows: the presence bytes, then the values (see ReaderProtocol.h).
 void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbField* fields,
                  size_t count, size_t width) {
     const bool yesNo = col.type == proto::kBool;  // a yes/no value lives in the null mask
-    for (size_t r = 0; r < count; ++r) out.byte(yesNo || !fields[r * width].is_null ? 1 : 0);
+    unsigned char* present = out.room(count);
+    for (size_t r = 0; r < count; ++r) present[r] = yesNo || !fields[r * width].is_null ? 1 : 0;
+    out.commit(count);
     auto bytesOf = [&](const MdbField& f) -> std::pair<const unsigned char*, size_t> {
         if (f.start < 0 || f.siz < 0 ||
             static_cast<size_t>(f.start) + static_cast<size_t>(f.siz) > MDB_PGSIZE)
@@ -152,21 +181,24 @@ void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbFi
         return {mdb->pg_buf + f.start, static_cast<size_t>(f.siz)};
     };
     switch (col.valueClass) {
-        case proto::ValueClass::Number:
+        case proto::ValueClass::Number: {
+            unsigned char* values = out.room(count * 8);
             for (size_t r = 0; r < count; ++r) {
                 const MdbField& f = fields[r * width];
+                double v = 0.0;
                 if (yesNo) {
-                    out.f64(f.is_null ? 0.0 : -1.0);  // set means yes
-                } else if (f.is_null) {
-                    out.f64(0.0);
-                } else {
+                    v = f.is_null ? 0.0 : -1.0;  // set means yes
+                } else if (!f.is_null) {
                     const auto [p, size] = bytesOf(f);
-                    const auto v = quillon::reader::numberValue(col.type, p, size, col.scale);
-                    if (!v) std::_Exit(4);
-                    out.f64(*v);
+                    const auto value = quillon::reader::numberValue(col.type, p, size, col.scale);
+                    if (!value) std::_Exit(4);
+                    v = *value;
                 }
+                std::memcpy(values + r * 8, &v, 8);
             }
+            out.commit(count * 8);
             return;
+        }
         case proto::ValueClass::Text: {
             std::vector<std::string> memos;
             if (col.type == proto::kMemo) {
@@ -177,20 +209,26 @@ void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbFi
                         memos[r] = memoBytes(mdb, p, size);
                     }
             }
+            unsigned char* lengths = out.room(count * 4);
             for (size_t r = 0; r < count; ++r) {
                 const MdbField& f = fields[r * width];
-                const size_t length = f.is_null        ? 0
-                                      : !memos.empty() ? memos[r].size()
-                                                       : bytesOf(f).second;
-                out.u32(static_cast<uint32_t>(length));
+                const auto length = static_cast<uint32_t>(f.is_null        ? 0
+                                                          : !memos.empty() ? memos[r].size()
+                                                                           : bytesOf(f).second);
+                std::memcpy(lengths + r * 4, &length, 4);
             }
+            out.commit(count * 4);
             for (size_t r = 0; r < count; ++r) {
                 const MdbField& f = fields[r * width];
                 if (f.is_null) continue;
-                if (!memos.empty())
+                if (!memos.empty()) {
                     out.put(memos[r].data(), memos[r].size());
-                else
-                    out.put(bytesOf(f).first, bytesOf(f).second);
+                    continue;
+                }
+                // A field lies within its page, which fits the buffer.
+                const auto [p, size] = bytesOf(f);
+                copyShort(out.room(size), p, size);
+                out.commit(size);
             }
             return;
         }
@@ -213,7 +251,7 @@ void writeRows(Output& out, MdbTableDef* table, const std::vector<ColumnInfo>& c
     do {
         const int rows = mdb_get_int16(mdb->pg_buf, mdb->fmt->row_count_offset);
         size_t count = 0;
-        for (int row = 0; row < rows && row <= 1000; ++row) {
+        for (int row = 0; row < rows && row < kMaxRowsPerPage; ++row) {
             int start = 0;
             size_t size = 0;
             if (mdb_find_row(mdb, row, &start, &size) == -1 || size == 0) continue;
