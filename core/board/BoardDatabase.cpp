@@ -9,6 +9,7 @@
 #include "board/BoardError.h"
 #include "board/BoardFileCheck.h"
 #include "board/BoardMessages.h"
+#include "board/FoldedText.h"
 #include "board/ReaderProcess.h"
 #include "board/ValueText.h"
 
@@ -136,7 +137,7 @@ std::vector<uint32_t> Engine::rowsOnSide(const BoardTable& table, QStringView si
     std::vector<uint32_t> rows;
     for (qsizetype r = 0; r < table.rows; ++r)
         if (col.present[static_cast<size_t>(r)] &&
-            col.text(r).compare(side, Qt::CaseInsensitive) == 0)
+            equalFolded(col.text(r), side))
             rows.push_back(static_cast<uint32_t>(r));
     return rows;
 }
@@ -184,7 +185,7 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
     std::unordered_map<uint64_t, int> firstWithKey;
     int nullGroup = -1;
     auto sameName = [&](uint32_t a, uint32_t b) {
-        if (names.isText()) return names.text(a).compare(names.text(b), Qt::CaseInsensitive) == 0;
+        if (names.isText()) return equalFolded(names.text(a), names.text(b));
         return names.numbers[a] == names.numbers[b];
     };
     for (const uint32_t r : rows) {
@@ -230,7 +231,7 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
         const uint32_t rb = groups[static_cast<size_t>(b)].row;
         const bool na = !names.present[ra], nb = !names.present[rb];
         if (na || nb) return na && !nb;
-        if (names.isText()) return names.text(ra).compare(names.text(rb), Qt::CaseInsensitive) < 0;
+        if (names.isText()) return compareFolded(names.text(ra), names.text(rb)) < 0;
         return names.numbers[ra] < names.numbers[rb];
     });
 
