@@ -88,8 +88,11 @@ ColumnKind kindOf(uint8_t type) {
 
 class Decoder {
 public:
+    // The read buffer is kept small so that it stays in the core's cache: copying a stream of
+    // 2.8 MB through a 1 MiB buffer took ten times as long as through 64 KiB here. The reader
+    // writes in pieces of that size too; a value longer than the buffer grows it.
     Decoder(ByteSource& source, size_t reserveBytes)
-        : source_(source), buf_(1 << 20), reserveBudget_(reserveBytes) {}
+        : source_(source), buf_(size_t(64) << 10), reserveBudget_(reserveBytes) {}
 
     ReaderResult run() {
         char magic[sizeof proto::kMagic];

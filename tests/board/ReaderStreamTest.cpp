@@ -101,7 +101,7 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
 }
 
 TEST(ReaderStream, TextsLargerThanTheReadBufferDecodeOneByOne) {
-    // A frame of two long memo texts (together over the decoder's 1 MiB buffer), a null and a
+    // A frame of two long memo texts (each longer than the decoder's read buffer), a null and a
     // short text, then a frame of short ones: one column filled both ways.
     QByteArray longA("\xFF\xFE", 2);
     longA.append(QByteArray(700'000, 'a'));
