@@ -188,9 +188,14 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
         if (names.isText()) return equalFolded(names.text(a), names.text(b));
         return names.numbers[a] == names.numbers[b];
     };
+    // Boards store a part's pins one after another: most rows join the group of the row before.
+    int lastGroup = -1;
+    uint32_t lastRow = 0;
     for (const uint32_t r : rows) {
         int g = -1;
-        if (!names.present[r]) {
+        if (lastGroup >= 0 && names.present[r] && names.present[lastRow] && sameName(lastRow, r)) {
+            g = lastGroup;
+        } else if (!names.present[r]) {
             if (nullGroup < 0) {
                 nullGroup = static_cast<int>(groups.size());
                 groups.push_back({r, {}, {}});
@@ -218,6 +223,8 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
                 it->second = g;
             }
         }
+        lastGroup = g;
+        lastRow = r;
         Group& group = groups[static_cast<size_t>(g)];
         if (const auto v = numeric(table, x, r)) group.xs.add(*v);
         if (const auto v = numeric(table, y, r)) group.ys.add(-*v);

@@ -115,6 +115,21 @@ TEST(DatabaseQuery, PartsGroupWithoutRegardToCaseInAscendingOrder) {
     EXPECT_EQ(texts(db.run(BoardQuery::BottomParts), "name"), (std::vector<QString>{"C1"}));
 }
 
+TEST(DatabaseQuery, PartsOfConsecutivePinsAndOfPinsApartGroupAlike) {
+    // Runs of one part's pins (in either case) and the same part again further on.
+    const BoardDatabase db = withPins({{1.0, 1.0, 1.0, "1", "Q1", 1.0, "N", "(T)"},
+                                       {2.0, 5.0, 1.0, "2", "q1", 1.0, "N", "(T)"},
+                                       {7.0, 7.0, 1.0, "1", "R1", 1.0, "N", "(T)"},
+                                       {0.5, 6.0, 1.0, "3", "Q1", 1.0, "N", "(T)"},
+                                       {8.0, 8.0, 1.0, "2", "R1", 1.0, "N", "(B)"}});
+    const QueryResult top = db.run(BoardQuery::TopParts);
+    EXPECT_EQ(texts(top, "name"), (std::vector<QString>{"Q1", "R1"}));
+    EXPECT_EQ(top.toDouble(0, top.field(u"X1")), 0.5);
+    EXPECT_EQ(top.toDouble(0, top.field(u"X2")), 2.0);
+    EXPECT_EQ(top.toDouble(0, top.field(u"Y1")), -6.0);
+    EXPECT_EQ(top.toDouble(1, top.field(u"X2")), 7.0);  // its bottom pin is not in it
+}
+
 TEST(DatabaseQuery, PartsOfAnEmptySideAreNoRows) {
     const BoardDatabase db = withPins({{1.0, 1.0, 1.0, "1", "U1", 1.0, "N", "(T)"}});
     EXPECT_EQ(db.run(BoardQuery::BottomParts).rowCount(), 0);
