@@ -136,8 +136,7 @@ std::vector<uint32_t> Engine::rowsOnSide(const BoardTable& table, QStringView si
                                                 QStringLiteral("texts such as (T) and (B)")));
     std::vector<uint32_t> rows;
     for (qsizetype r = 0; r < table.rows; ++r)
-        if (col.present[static_cast<size_t>(r)] &&
-            equalFolded(col.text(r), side))
+        if (col.present[static_cast<size_t>(r)] && equalFolded(col.text(r), side))
             rows.push_back(static_cast<uint32_t>(r));
     return rows;
 }

@@ -24,10 +24,14 @@ void expectAsQt(const QString& a, const QString& b) {
 // Orders and matches texts exactly as Qt's comparison without regard to case does.
 TEST(FoldedText, AgreesWithQtOnChosenPairs) {
     const char16_t* cases[][2] = {
-        {u"(T)", u"(t)"},     {u"(T)", u"(B)"},      {u"(T)", u"(T) "},   {u"", u""},
-        {u"", u"a"},          {u"U1", u"u10"},       {u"U9", u"u10"},     {u"[", u"a"},
-        {u"_x", u"Ax"},       {u"@", u"`"},          {u"Z", u"a"},        {u"z", u"A"},
-        {u"\u212Aa", u"ka"},  {u"k\u00C9", u"K\u00E9"}, {u"\u00C9", u"F"}, {u"\u00E9", u"\u00C9x"},
+        {u"(T)", u"(t)"},      {u"(T)", u"(B)"},
+        {u"(T)", u"(T) "},     {u"", u""},
+        {u"", u"a"},           {u"U1", u"u10"},
+        {u"U9", u"u10"},       {u"[", u"a"},
+        {u"_x", u"Ax"},        {u"@", u"`"},
+        {u"Z", u"a"},          {u"z", u"A"},
+        {u"\u212Aa", u"ka"},   {u"k\u00C9", u"K\u00E9"},
+        {u"\u00C9", u"F"},     {u"\u00E9", u"\u00C9x"},
         {u"\U0001D400", u"a"}, {u"x\U00010400", u"X\U00010428"},
     };
     for (const auto& c : cases) {
