@@ -3,6 +3,7 @@
 
 #include "AppSetup.h"
 #include "MainWindow.h"
+#include "board/ReaderProcess.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     args.removeFirst();
     quillon::MainWindow window(args.join(QLatin1Char(' ')));
     window.showMaximized();
+    // The first board opened does not wait for its reader process to start.
+    quillon::startReaderAhead();
     return QApplication::exec();
 }

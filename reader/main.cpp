@@ -1,4 +1,6 @@
 // quillon-reader FILE [SECONDS]
+// quillon-reader --wait      started ahead of a load: reads SECONDS and FILE from standard input
+//                            (see ReaderProtocol.h), then works as above
 //
 // Reads the tables layout, pin and Nail of one Jet 4 board file through libmdb and writes them
 // raw, in the stream of board/ReaderProtocol.h, to standard output. libmdb 1.0.0 can crash, loop
@@ -61,6 +63,13 @@ public:
         return buf_ + used_;
     }
     void commit(size_t n) { used_ += n; }
+    // Writes to every page of the buffer once: the first write to a fresh page is slow on
+    // virtual machines, and a reader started ahead has the time.
+    void warmUp() {
+        std::memset(buf_, 0, kCapacity);
+        asm volatile("" : : "r"(buf_) : "memory");  // the stores must happen now
+        used_ = 0;
+    }
 
 private:
     void writeAll(const char* p, size_t n) {
@@ -77,15 +86,44 @@ private:
     unsigned char buf_[kCapacity];
 };
 
-void limitSelf(long seconds) {
+void limitMemory() {
     rlimit mem{proto::kMemoryLimitBytes, proto::kMemoryLimitBytes};
     setrlimit(RLIMIT_AS, &mem);
     rlimit core{0, 0};
     setrlimit(RLIMIT_CORE, &core);
+}
+
+void limitTime(long seconds) {
     if (seconds > 0) {
         rlimit cpu{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds) + 1};
         setrlimit(RLIMIT_CPU, &cpu);
     }
+}
+
+// The request of a reader started ahead: the seconds it may take and the file, read whole from
+// the descriptor until its end. False for anything else.
+bool readRequest(int fd, std::string& file, long& seconds) {
+    std::string bytes;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+        if (bytes.size() > 8 + proto::kMaxRequestPathBytes) return false;
+    }
+    if (bytes.size() < 8) return false;
+    uint32_t limit = 0;
+    uint32_t length = 0;
+    std::memcpy(&limit, bytes.data(), 4);
+    std::memcpy(&length, bytes.data() + 4, 4);
+    if (length == 0 || bytes.size() != 8 + size_t(length) ||
+        bytes.find('\0', 8) != std::string::npos)
+        return false;
+    seconds = static_cast<long>(limit);
+    file = bytes.substr(8);
+    return true;
 }
 
 [[noreturn]] void fail(Output& out, proto::Failure why) {
@@ -321,17 +359,29 @@ MdbHandle* openDatabase(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    limitSelf(argc > 2 ? std::atol(argv[2]) : 0);
+    limitMemory();
     // libmdb prints warnings, some of them on standard output: keep the stream on a private
     // descriptor and point standard output at /dev/null.
     const int streamFd = dup(STDOUT_FILENO);
     const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (streamFd < 0 || devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0) return 2;
     static Output out(streamFd);
+    std::string file;
+    long seconds = 0;
+    if (std::strcmp(argv[1], "--wait") == 0) {
+        out.warmUp();  // while nothing waits for this process
+        if (!readRequest(STDIN_FILENO, file, seconds)) return 2;
+    } else {
+        file = argv[1];
+        seconds = argc > 2 ? std::atol(argv[2]) : 0;
+    }
+    limitTime(seconds);
+    // The mark goes out at once: the viewer then knows the file reached this reader.
     out.put(proto::kMagic, sizeof proto::kMagic);
     out.byte(proto::kVersion);
+    out.flush();
 
-    MdbHandle* mdb = openDatabase(argv[1]);
+    MdbHandle* mdb = openDatabase(file.c_str());
     if (!mdb || mdb->f->jet_version != MDB_VER_JET4) fail(out, proto::Failure::NotJet);
     GPtrArray* catalog = mdb_read_catalog(mdb, MDB_TABLE);
     if (!catalog) fail(out, proto::Failure::NoCatalog);

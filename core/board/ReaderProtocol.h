@@ -17,6 +17,9 @@
 //                                   other types: nothing more
 //     'E'                           end of the current table
 //     'Z'                           end of the stream
+//
+// A reader started ahead of a load (quillon-reader --wait) first reads its request on standard
+// input, up to the end: seconds u32, path length u32, path bytes (no 0 byte).
 #include <cstdint>
 
 namespace quillon::protocol {
@@ -79,6 +82,7 @@ inline constexpr ValueClass valueClass(uint8_t type) {
 
 inline constexpr int kMaxColumns = 255;       // a Jet table has at most 255 columns
 inline constexpr int kMaxNameBytes = 64 * 4;  // 64 characters of UTF-8
+inline constexpr uint32_t kMaxRequestPathBytes = 1u << 16;
 inline constexpr int kMaxRowsPerFrame = 4096;
 inline constexpr uint32_t kMaxTextBytes = 1u << 22;     // longer memo values are cut by the reader
 inline constexpr uint32_t kMaxReservedRows = 1u << 21;  // rows reserved ahead on the hint

@@ -2,6 +2,7 @@
 // process misbehaving (missing, crashing, hanging, sending garbage) without harm to the viewer.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cerrno>
 
 #include "board/BoardDatabase.h"
@@ -68,7 +70,9 @@ QString openFailure(const QString& path) {
 }
 
 // No child of this process is left behind, running or as a zombie.
+// The reader started ahead of the next load is the one child allowed: it is ended first.
 void expectNoChildren() {
+    stopReaderAhead();
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -207,6 +211,64 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
     const ScopedEnv missing("QUILLON_READER", "/nonexistent/quillon-reader");
     EXPECT_THAT(openFailure(board).toStdString(),
                 HasSubstr("the board reader \"/nonexistent/quillon-reader\" could not be started"));
+}
+
+bool isChild(pid_t pid) {
+    errno = 0;
+    return ::waitpid(pid, nullptr, WNOHANG) == 0;  // running and ours
+}
+
+TEST(DatabaseFailure, LoadsTakeTheReaderStartedAheadAndStartTheNext) {
+    const QString board = writeBytes("good.qln", goodBoard());
+    stopReaderAhead();
+    startReaderAhead();
+    const pid_t first = readerAheadPid();
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(isChild(first));
+    EXPECT_EQ(openFailure(board).toStdString(), "opened");
+    // It read the board and was reaped; another waits for the next load.
+    EXPECT_FALSE(isChild(first));
+    EXPECT_EQ(errno, ECHILD);
+    const pid_t second = readerAheadPid();
+    EXPECT_GT(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(isChild(second));
+
+    // One that ended while it waited is passed over (and reaped); the load starts its own.
+    ::kill(second, SIGKILL);
+    EXPECT_EQ(openFailure(board).toStdString(), "opened");
+    EXPECT_FALSE(isChild(second));
+    // A failure of the file is still the file's, whichever reader met it.
+    EXPECT_THAT(openFailure(writeBytes("garbage.qln", QByteArray(8192, '\x01'))).toStdString(),
+                HasSubstr("is not a Jet 4 database"));
+    expectNoChildren();
+}
+
+TEST(DatabaseFailure, ReaderStartedAheadRefusesABadRequest) {
+    const QString board = writeBytes("good.qln", goodBoard());
+    auto run = [](const QStringList& args, const QByteArray& input) {
+        QProcess reader;
+        reader.start(readerProgram(), args);
+        reader.write(input);
+        reader.closeWriteChannel();
+        reader.waitForFinished(10000);
+        return std::make_pair(reader.exitCode(), reader.readAllStandardOutput());
+    };
+    auto request = [](uint32_t seconds, const QByteArray& path, qsizetype length = -1) {
+        const auto n = static_cast<uint32_t>(length < 0 ? path.size() : length);
+        return QByteArray(reinterpret_cast<const char*>(&seconds), 4) +
+               QByteArray(reinterpret_cast<const char*>(&n), 4) + path;
+    };
+    const QByteArray file = QFile::encodeName(board);
+    const auto byPath = run({board, QStringLiteral("10")}, {});
+    ASSERT_EQ(byPath.first, 0);
+    EXPECT_EQ(run({QStringLiteral("--wait")}, request(10, file)), byPath);
+    for (const QByteArray& bad : {QByteArray(), QByteArray("\x05\0\0", 3), request(10, file, 3),
+                                  request(10, file + QByteArray(1, '\0') + "x"), request(10, {})}) {
+        const auto [code, out] = run({QStringLiteral("--wait")}, bad);
+        EXPECT_EQ(code, 2);
+        EXPECT_TRUE(out.isEmpty());
+    }
 }
 
 // The files that crash, hang or exhaust libmdb in-process: each ends in a clear error within the
