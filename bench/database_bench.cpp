@@ -3,7 +3,7 @@
 // kept in $QUILLON_BENCH_DIR (default /tmp/quillon-bench).
 //
 // Counters: file_MB (the board file), peak_MB (growth of this process's peak resident memory
-// during one read, tables and results held). scripts/bench-database.sh also measures the reader
+// during a first read, tables and results held). scripts/bench-database.sh also measures the reader
 // process's own peak.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "board/BoardDatabase.h"
+#include "board/BulkArena.h"
 #include "board/ReaderProcess.h"
 #include "board/ReaderStream.h"
 #include "jet/JetWriter.h"
@@ -76,20 +77,46 @@ double readAll(const std::vector<QueryResult>& results) {
     return sum;
 }
 
-// Open, then the nine queries: their results, ready for the loader.
-void BM_NineQueries(benchmark::State& state) {
-    const QString path = board(int(state.range(0)));
-    long peakKb = 0;
-    for (auto _ : state) {
-        std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak-memory count
-        const long before = statusKb("VmRSS:");
+// Peak memory growth of one read and its nine results, from a fresh start: no memory kept from
+// an earlier read.
+double firstReadPeakMb(const QString& path) {
+    BulkArena::dropSpare();
+    std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak-memory count
+    const long before = statusKb("VmRSS:");
+    {
         const BoardDatabase db(path);
         const auto results = runAll(db);
         benchmark::DoNotOptimize(results.data());
-        peakKb = std::max(peakKb, statusKb("VmHWM:") - before);
+    }
+    return double(statusKb("VmHWM:") - before) / 1e3;
+}
+
+// Open, then the nine queries: their results, ready for the loader. Read after read, as a
+// technician opens board after board: the memory of one read is kept for the next.
+void BM_NineQueries(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    const double peakMb = firstReadPeakMb(path);
+    for (auto _ : state) {
+        const BoardDatabase db(path);
+        const auto results = runAll(db);
+        benchmark::DoNotOptimize(results.data());
     }
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
-    state.counters["peak_MB"] = double(peakKb) / 1e3;
+    state.counters["peak_MB"] = peakMb;
+}
+
+// The same for a first read: no memory kept from an earlier one (a reader is started ahead, as
+// the viewer starts one when it starts).
+void BM_NineQueriesFirstRead(benchmark::State& state) {
+    const QString path = board(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        BulkArena::dropSpare();
+        state.ResumeTiming();
+        const BoardDatabase db(path);
+        const auto results = runAll(db);
+        benchmark::DoNotOptimize(results.data());
+    }
 }
 
 // The same, and every value read through its conversion (a QString for each text).
@@ -145,6 +172,11 @@ void BM_MdbExportPin(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NineQueries)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NineQueriesFirstRead)
+    ->Arg(32767)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_NineQueriesReadEveryValue)
     ->Arg(32767)
     ->Arg(200000)

@@ -11,6 +11,7 @@ namespace quillon {
 namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
+constexpr size_t kPage = 4096;
 constexpr size_t kAlign = 64;
 
 // Every mapped arena, so that a block given back finds its own by address.
@@ -23,28 +24,48 @@ std::vector<BulkArena*>& registry() {
     return arenas;
 }
 thread_local BulkArena* current = nullptr;
+BulkArena* spare = nullptr;  // under the registry's lock
 
 }  // namespace
 
-BulkArena::BulkArena(char* base, size_t mapped, char* first, size_t capacity)
-    : base_(base), mapped_(mapped), next_(first), end_(first + capacity) {}
+BulkArena::BulkArena(char* base, size_t mapped, char* first, size_t capacity, Pages pages)
+    : base_(base),
+      mapped_(mapped),
+      next_(first),
+      end_(first + capacity),
+      pages_(pages),
+      present_(first) {}
 
 BulkArena::~BulkArena() {
     munmap(base_, mapped_);
 }
 
-BulkArena::Scope::Scope(size_t capacity) : arena_(nullptr), previous_(current) {
-    // Room to start on a huge-page boundary; whole huge pages, so none is shared with others.
-    const size_t length = (std::max(capacity, kHugePage) + kHugePage - 1) & ~(kHugePage - 1);
-    void* p = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) return;  // blocks then come the usual way
-    auto* base = static_cast<char*>(p);
-    const auto start = reinterpret_cast<uintptr_t>(base);
-    char* first = base + (((start + kHugePage - 1) & ~(kHugePage - 1)) - start);
-    madvise(first, length, MADV_HUGEPAGE);
-    arena_ = new BulkArena(base, length + kHugePage, first, length);
+BulkArena::Scope::Scope(size_t capacity, Pages pages) : arena_(nullptr), previous_(current) {
+    const bool huge = pages == Pages::Huge;
+    // Huge: room to start on a huge-page boundary, and whole huge pages, so that none is shared
+    // with other memory.
+    const size_t unit = huge ? kHugePage : kPage;
+    const size_t length = (std::max(capacity, unit) + unit - 1) & ~(unit - 1);
     const std::lock_guard lock(registryLock());
+    if (spare && !huge && size_t(spare->end_ - spare->base_) >= length) {
+        arena_ = spare;  // its pages already written
+        spare = nullptr;
+        arena_->next_ = arena_->base_;
+        arena_->open_ = true;
+    } else {
+        const size_t slack = huge ? kHugePage : 0;
+        void* p = mmap(nullptr, length + slack, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (p == MAP_FAILED) return;  // blocks then come the usual way
+        auto* base = static_cast<char*>(p);
+        char* first = base;
+        if (huge) {
+            const auto start = reinterpret_cast<uintptr_t>(base);
+            first = base + (((start + kHugePage - 1) & ~(kHugePage - 1)) - start);
+            madvise(first, length, MADV_HUGEPAGE);
+        }
+        arena_ = new BulkArena(base, length + slack, first, length, pages);
+    }
     registry().push_back(arena_);
     current = arena_;
 }
@@ -63,9 +84,15 @@ void* BulkArena::allocate(size_t bytes) {
     const size_t need = (bytes + kAlign - 1) & ~(kAlign - 1);
     if (need < bytes || size_t(a->end_ - a->next_) < need) return nullptr;
     const std::lock_guard lock(registryLock());
-    void* p = a->next_;
+    char* p = a->next_;
     a->next_ += need;
     ++a->blocks_;
+    if (a->pages_ == Pages::Small && a->next_ > a->present_) {
+        // Present in one call: faulting the pages in one by one costs several times as much.
+        char* const to = a->base_ + ((size_t(a->next_ - a->base_) + kPage - 1) & ~(kPage - 1));
+        madvise(a->present_, size_t(to - a->present_), MADV_POPULATE_WRITE);
+        a->present_ = to;
+    }
     return p;
 }
 
@@ -95,10 +122,26 @@ size_t BulkArena::live() {
     return registry().size();
 }
 
+size_t BulkArena::spareBytes() {
+    const std::lock_guard lock(registryLock());
+    return spare ? size_t(spare->present_ - spare->base_) : 0;
+}
+
+void BulkArena::dropSpare() {
+    const std::lock_guard lock(registryLock());
+    delete spare;
+    spare = nullptr;
+}
+
 void BulkArena::endIfDone() {
     if (open_ || blocks_ > 0) return;
     auto& arenas = registry();
     arenas.erase(std::find(arenas.begin(), arenas.end(), this));
+    if (pages_ == Pages::Small && mapped_ <= kSpareMaxBytes) {
+        delete spare;  // only the latest is kept
+        spare = this;
+        return;
+    }
     delete this;
 }
 

@@ -1,13 +1,19 @@
 #pragma once
 // Memory for one read of a board file: the columns of its tables are carved one after another
-// out of one mapping on transparent huge pages. Where this runs (virtual machines), making a
-// 4 KiB page present costs ~1.7 us, and a 32,767-pin board's columns took some 1,100 of them:
-// about a third of its read. A huge page holds 512 of them for the cost of a few dozen.
+// out of one mapping. Where this runs (virtual machines), making a 4 KiB page present costs
+// ~1.7 us, and the first write to it some 5 us more: a 32,767-pin board's columns take some 900
+// pages, which cost about as much as decoding them.
+//
+// A large read's arena lies on transparent huge pages, which hold 512 of them for the cost of a
+// few. A small read's arena (where a mostly unused huge page would take more than twice the file)
+// has 4 KiB pages, made present block by block as they are handed out; when its read is over it
+// is kept, pages written, for the next small read (only one is kept, and only up to
+// kSpareMaxBytes), so that opening another board does not pay for them again.
 //
 // While a Scope is open, BulkAllocator on that thread takes blocks of kMinBytes and more from
 // its arena; a full arena (or none) leaves them to the usual way. A block given back is only
-// counted: the arena's memory goes back in one piece when the scope has ended and its last
-// block is given back, whichever thread does it.
+// counted: the arena's memory goes back in one piece (or is kept) when the scope has ended and
+// its last block is given back, whichever thread does it.
 #include <cstddef>
 
 namespace quillon {
@@ -15,10 +21,13 @@ namespace quillon {
 class BulkArena {
 public:
     static constexpr size_t kMinBytes = 4096;
+    static constexpr size_t kSpareMaxBytes = size_t(32) << 20;
+
+    enum class Pages { Huge, Small };
 
     class Scope {
     public:
-        explicit Scope(size_t capacity);
+        explicit Scope(size_t capacity, Pages pages = Pages::Huge);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -36,9 +45,12 @@ public:
     // Whether p lies in an arena's memory, and how many arenas are still mapped (for tests).
     static bool owns(const void* p);
     static size_t live();
+    // The bytes of the small arena kept for the next read (0 when none), and its release.
+    static size_t spareBytes();
+    static void dropSpare();
 
 private:
-    BulkArena(char* base, size_t mapped, char* first, size_t capacity);
+    BulkArena(char* base, size_t mapped, char* first, size_t capacity, Pages pages);
     ~BulkArena();
     static BulkArena* holding(const void* p);  // under the registry's lock
     void endIfDone();                          // under the registry's lock
@@ -49,6 +61,8 @@ private:
     char* end_;
     size_t blocks_ = 0;  // blocks handed out and not given back
     bool open_ = true;
+    Pages pages_;
+    char* present_;  // small pages: those below are present and written
 };
 
 }  // namespace quillon

@@ -310,11 +310,12 @@ private:
 
 ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes) {
     Decoder decoder(source, reserveBytes);  // its read buffer outside the arena: it is let go
-    // The tables' columns from one arena on huge pages: what the reservations take, and room to
-    // grow beyond. Its last huge page may be little used; only a large read, whose columns take
-    // over 10 MB, has room for that within twice the file's size.
-    std::optional<BulkArena::Scope> arena;
-    if (reserveBytes >= kArenaFromBytes) arena.emplace(reserveBytes + reserveBytes / 2);
+    // The tables' columns from one arena: what the reservations take, and room to grow beyond.
+    // Its last huge page may be little used; only a large read, whose columns take over 10 MB,
+    // has room for that within twice the file's size. Smaller ones take 4 KiB pages.
+    const BulkArena::Scope arena(reserveBytes + reserveBytes / 2, reserveBytes >= kArenaFromBytes
+                                                                      ? BulkArena::Pages::Huge
+                                                                      : BulkArena::Pages::Small);
     return decoder.run();
 }
 

@@ -45,8 +45,8 @@ struct ReaderResult {
 
 // Reads the whole stream, up to and including its end mark, and checks that nothing follows.
 // Columns are reserved ahead on the row counts the stream announces, for at most reserveBytes
-// in all: the counts come from the file and may be false. From kArenaFromBytes on, the columns
-// come from a BulkArena.
+// in all: the counts come from the file and may be false. The columns come from a BulkArena, on
+// huge pages from kArenaFromBytes on.
 inline constexpr size_t kArenaFromBytes = size_t(20) << 20;
 ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t(16) << 20);
 

@@ -1,5 +1,6 @@
-// Columns decoded while an arena is open come from it, and its memory goes back only when the
-// read is over and the last of them is gone, in whatever order and on whatever thread they go.
+// Columns decoded while an arena is open come from it, and its memory goes back (or, for a small
+// read, waits for the next) only when the read is over and the last of them is gone, in whatever
+// order and on whatever thread they go.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,8 +45,8 @@ TEST(BulkArena, AFullArenaLeavesBlocksToTheUsualWay) {
     BulkVector<double> big;
     {
         const BulkArena::Scope read(size_t(2) << 20);  // one huge page
-        BulkVector<double> fits(100'000);               // 800 kB
-        big.resize(400'000);                            // 3.2 MB: beyond what is left
+        BulkVector<double> fits(100'000);              // 800 kB
+        big.resize(400'000);                           // 3.2 MB: beyond what is left
         big[399'999] = 2.5;
         EXPECT_TRUE(BulkArena::owns(fits.data()));
         EXPECT_FALSE(BulkArena::owns(big.data()));
@@ -70,6 +71,51 @@ TEST(BulkArena, TheLastBlockMayGoOnAnotherThread) {
     }
     std::thread([c = std::move(column)]() mutable { c.reset(); }).join();
     EXPECT_EQ(BulkArena::live(), before);
+}
+
+TEST(BulkArena, ASmallReadKeepsItsWrittenPagesForTheNext) {
+    using Pages = BulkArena::Pages;
+    BulkArena::dropSpare();
+    const double* firstBlock = nullptr;
+    {
+        auto column = std::make_unique<BulkVector<double>>();
+        {
+            const BulkArena::Scope read(size_t(1) << 20, Pages::Small);
+            column->assign(50'000, 1.0);  // 400 kB
+            firstBlock = column->data();
+            EXPECT_TRUE(BulkArena::owns(firstBlock));
+        }
+        EXPECT_EQ(BulkArena::spareBytes(), 0u);  // still in use
+    }
+    // Over: kept, with the pages its blocks took.
+    const size_t kept = BulkArena::spareBytes();
+    EXPECT_GE(kept, 400'000u);
+    EXPECT_LE(kept, size_t(1) << 20);
+    EXPECT_FALSE(BulkArena::owns(firstBlock));  // no read's memory while kept
+
+    {  // The next small read that fits takes it: the same memory, already written.
+        const BulkArena::Scope read(size_t(512) << 10, Pages::Small);
+        EXPECT_EQ(BulkArena::spareBytes(), 0u);
+        BulkVector<double> column(50'000);
+        EXPECT_EQ(column.data(), firstBlock);
+    }
+    EXPECT_EQ(BulkArena::spareBytes(), kept);
+
+    {  // A larger one maps its own; the kept one gives way to it when it ends.
+        const BulkArena::Scope read(size_t(4) << 20, Pages::Small);
+        BulkVector<double> column(300'000);
+        EXPECT_NE(column.data(), firstBlock);
+        EXPECT_EQ(BulkArena::spareBytes(), kept);
+    }
+    EXPECT_GE(BulkArena::spareBytes(), 2'400'000u);
+
+    {  // Large reads' arenas (huge pages) are never kept.
+        BulkArena::dropSpare();
+        const BulkArena::Scope read(size_t(4) << 20, Pages::Huge);
+        BulkVector<double> column(300'000);
+    }
+    EXPECT_EQ(BulkArena::spareBytes(), 0u);
+    EXPECT_EQ(BulkArena::live(), 0u);
 }
 
 }  // namespace

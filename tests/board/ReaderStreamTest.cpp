@@ -137,8 +137,8 @@ TEST(ReaderStream, EveryCutShortStreamIsRefused) {
             EXPECT_THROW(decode(full.left(n), budget), MalformedStream) << n;
         EXPECT_THROW(decode(full + 'x', budget), MalformedStream);
     }
-    // Nothing of the refused reads stays mapped; a sound large read keeps its arena while its
-    // tables live.
+    // No arena of the refused reads stays in use (a small one may wait for the next read); a
+    // sound large read keeps its arena while its tables live.
     EXPECT_EQ(BulkArena::live(), 0u);
     {
         const ReaderResult r = decode(full, kArenaFromBytes);
