@@ -253,8 +253,12 @@ public:
             }
         }
         if (s.pid <= 0) return {};
-        if (::waitpid(s.pid, nullptr, WNOHANG) != 0 || !sendRequest(s.request, path, seconds)) {
-            discard(s);  // it ended while it waited
+        if (::waitpid(s.pid, nullptr, WNOHANG) != 0) {  // it ended while it waited: reaped now
+            discard({-1, s.stream, s.request});
+            return {};
+        }
+        if (!sendRequest(s.request, path, seconds)) {
+            discard(s);
             return {};
         }
         ::close(s.request);

@@ -235,9 +235,18 @@ TEST(DatabaseFailure, LoadsTakeTheReaderStartedAheadAndStartTheNext) {
     EXPECT_TRUE(isChild(second));
 
     // One that ended while it waited is passed over (and reaped); the load starts its own.
-    ::kill(second, SIGKILL);
-    EXPECT_EQ(openFailure(board).toStdString(), "opened");
-    EXPECT_FALSE(isChild(second));
+    // Killed before the load, it has ended before its turn or ends on it: both, many times.
+    for (int i = 0; i < 20; ++i) {
+        const pid_t idle = readerAheadPid();
+        ASSERT_GT(idle, 0);
+        ::kill(idle, SIGKILL);
+        if (i % 2 == 0) {  // wait for its end, leaving it to be reaped
+            siginfo_t info{};
+            ::waitid(P_PID, id_t(idle), &info, WEXITED | WNOWAIT);
+        }
+        EXPECT_EQ(openFailure(board).toStdString(), "opened") << i;
+        EXPECT_FALSE(isChild(idle)) << i;
+    }
     // A failure of the file is still the file's, whichever reader met it.
     EXPECT_THAT(openFailure(writeBytes("garbage.qln", QByteArray(8192, '\x01'))).toStdString(),
                 HasSubstr("is not a Jet 4 database"));
