@@ -62,13 +62,17 @@ struct BulkAllocator {
     }
     // GCC 12 at -O3 sees through the mmap branch and warns of a write past a one-byte region
     // that cannot happen: allocate() always returns room for n elements.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
     template <typename U, typename... Args>
     void construct(U* p, Args&&... args) {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     template <typename U>
     bool operator==(const BulkAllocator<U>&) const {
         return true;
