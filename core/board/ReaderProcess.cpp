@@ -143,11 +143,6 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
     }
-    int release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;

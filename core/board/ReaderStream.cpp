@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <optional>
 
 #include "board/BulkArena.h"
 #include "board/ReaderProtocol.h"
