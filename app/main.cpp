@@ -3,7 +3,7 @@
 
 #include "AppSetup.h"
 #include "MainWindow.h"
-#include "board/ReaderProcess.h"
+#include "boardfile/ReaderProcess.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -19,10 +19,10 @@
 #include <fstream>
 #include <string>
 
-#include "board/BoardDatabase.h"
-#include "board/BulkArena.h"
-#include "board/ReaderProcess.h"
-#include "board/ReaderStream.h"
+#include "boardfile/BoardDatabase.h"
+#include "boardfile/BulkArena.h"
+#include "boardfile/ReaderProcess.h"
+#include "boardfile/ReaderStream.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
 

@@ -17,12 +17,12 @@
 #include <string>
 
 #include "SurfaceWidget.h"
-#include "board/BoardModel.h"
-#include "board/Palette.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "display/Navigator.h"
-#include "display/ViewTransform.h"
+#include "model/ViewTransform.h"
 
 namespace {
 

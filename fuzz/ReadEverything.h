@@ -1,8 +1,8 @@
 #pragma once
 // Runs the nine queries and reads every value of every result through every conversion, as a
 // load and qlntool dump would; board errors are expected answers, anything else is a finding.
-#include "board/BoardDatabase.h"
-#include "board/BoardError.h"
+#include "boardfile/BoardDatabase.h"
+#include "boardfile/BoardError.h"
 
 namespace quillon::fuzz {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ReadEverything.h"
-#include "board/ReaderStream.h"
+#include "boardfile/ReaderStream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quillon;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <optional>
 
-#include "board/ReaderProtocol.h"
+#include "boardfile/ReaderProtocol.h"
 
 namespace quillon::reader {
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "JetValues.h"
-#include "board/ReaderProtocol.h"
+#include "boardfile/ReaderProtocol.h"
 
 namespace {
 

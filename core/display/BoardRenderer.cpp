@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "board/Palette.h"
+#include "model/Palette.h"
 #include "display/Navigator.h"
 
 namespace quillon {

@@ -4,7 +4,7 @@
 // straight from the records, whose coordinates are already twips of the picture.
 #include <QString>
 
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
 #include "display/DrawingSurface.h"
 
 namespace quillon {

@@ -1,7 +1,7 @@
 #pragma once
 // The navigator: the board outline as framed at the last load, and over it the view frame, the
 // part of that framing the board picture shows now.
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
 #include "display/DrawingSurface.h"
 
 namespace quillon {

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "board/BoardError.h"
-#include "board/BoardLoader.h"
-#include "board/Rounding.h"
-#include "display/ViewTransform.h"
+#include "boardfile/BoardError.h"
+#include "boardfile/BoardLoader.h"
+#include "model/Rounding.h"
+#include "model/ViewTransform.h"
 
 namespace quillon {
 namespace {

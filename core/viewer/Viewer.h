@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-#include "board/BoardModel.h"
+#include "model/BoardModel.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "viewer/WindowInterface.h"

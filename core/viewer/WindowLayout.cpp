@@ -1,6 +1,6 @@
 #include "viewer/WindowLayout.h"
 
-#include "board/Rounding.h"
+#include "model/Rounding.h"
 
 namespace quillon {
 

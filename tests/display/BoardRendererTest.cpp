@@ -8,11 +8,11 @@
 #include <limits>
 
 #include "PixelProbe.h"
-#include "board/BoardModel.h"
-#include "board/Palette.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
-#include "display/ViewTransform.h"
+#include "model/ViewTransform.h"
 
 namespace quillon {
 namespace {

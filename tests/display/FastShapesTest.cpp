@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PixelProbe.h"
-#include "board/Palette.h"
+#include "model/Palette.h"
 #include "display/DrawingSurface.h"
 
 namespace quillon {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PixelProbe.h"
-#include "board/BoardModel.h"
-#include "board/Palette.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
 #include "display/Navigator.h"
 
 namespace quillon {

@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "Commands.h"
-#include "board/BoardDatabase.h"
-#include "board/BoardError.h"
+#include "boardfile/BoardDatabase.h"
+#include "boardfile/BoardError.h"
 
 namespace quillon::qlntool {
 namespace {

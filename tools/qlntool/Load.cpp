@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "Commands.h"
-#include "board/BoardError.h"
-#include "board/BoardLoader.h"
+#include "boardfile/BoardError.h"
+#include "boardfile/BoardLoader.h"
 
 namespace quillon::qlntool {
 namespace {
