@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,6 +17,7 @@
 #include "Logo.h"
 #include "SurfaceWidget.h"
 #include "Trace.h"
+#include "boardfile/BoardFileCheck.h"
 
 namespace quillon {
 namespace {
@@ -43,7 +43,7 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     setWindowTitle(QStringLiteral("No Image"));
     setAcceptDrops(true);
     logo_ = makeLogo();
-    viewer_.model().commandLine = commandLine;
+    viewer_.setCommandLine(commandLine);
     createControls();
     createMenus();
     // The size before maximising: 9240 x 7260 twips at 165, 450.
@@ -65,57 +65,58 @@ void MainWindow::createControls() {
     nav.setBackColor(QApplication::palette().color(QPalette::WindowText).rgb());
     nav.setForeColor(QApplication::palette().color(QPalette::HighlightedText).rgb());
 
-    chkShowPartName_ = new QCheckBox(QStringLiteral("&Show part Name"), central_);
-    chkShowPartName_->setObjectName(QStringLiteral("chkShowPartName"));
+    showPartNamesBox_ = new QCheckBox(QStringLiteral("&Show part Name"), central_);
+    showPartNamesBox_->setObjectName(QStringLiteral("chkShowPartName"));
     // Controls without a font of their own use the form's, 8 point: the captions fit their boxes.
-    chkShowPartName_->setFont(sansSerif(8, false));
-    placeTwips(chkShowPartName_, 120, 0, 1695, 255);
-    chkShowPartName_->setEnabled(false);
-    connect(chkShowPartName_, &QCheckBox::clicked, this, [this] {
+    showPartNamesBox_->setFont(sansSerif(8, false));
+    placeTwips(showPartNamesBox_, 120, 0, 1695, 255);
+    showPartNamesBox_->setEnabled(false);
+    connect(showPartNamesBox_, &QCheckBox::clicked, this, [this](bool ticked) {
+        viewer_.setShowPartNames(ticked);
         viewer_.Redraw();
         focusBoardPicture();
     });
 
-    chkEnableRightMouse_ = new QCheckBox(QStringLiteral("&Enable Right Mouse Function"), central_);
-    chkEnableRightMouse_->setObjectName(QStringLiteral("chkEnableRightMouse"));
-    chkEnableRightMouse_->setFont(sansSerif(8, false));
-    placeTwips(chkEnableRightMouse_, 120, 360, 2655, 195);
-    chkEnableRightMouse_->setEnabled(false);
-    connect(chkEnableRightMouse_, &QCheckBox::clicked, this, [this] { focusBoardPicture(); });
+    rightMouseBox_ = new QCheckBox(QStringLiteral("&Enable Right Mouse Function"), central_);
+    rightMouseBox_->setObjectName(QStringLiteral("chkEnableRightMouse"));
+    rightMouseBox_->setFont(sansSerif(8, false));
+    placeTwips(rightMouseBox_, 120, 360, 2655, 195);
+    rightMouseBox_->setEnabled(false);
+    connect(rightMouseBox_, &QCheckBox::clicked, this, [this] { focusBoardPicture(); });
 
-    picture_ = new SurfaceWidget(pic, central_);
-    picture_->setObjectName(QStringLiteral("Picture1"));
-    picture_->setFocusPolicy(Qt::StrongFocus);
-    picture_->setTwipsGeometry(pictureRect_.left, pictureRect_.top, pictureRect_.width,
-                               pictureRect_.height);
-    picture_->setEnabled(false);
+    boardPicture_ = new SurfaceWidget(pic, central_);
+    boardPicture_->setObjectName(QStringLiteral("Picture1"));
+    boardPicture_->setFocusPolicy(Qt::StrongFocus);
+    boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
+                                    boardPictureRect_.width, boardPictureRect_.height);
+    boardPicture_->setEnabled(false);
 
-    image1_ = new QLabel(central_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setPixmap(QPixmap::fromImage(logo_));
-    image1_->setScaledContents(true);
-    placeTwips(image1_, 6480, 0, 3900, 555);
+    logoImage_ = new QLabel(central_);
+    logoImage_->setObjectName(QStringLiteral("Image1"));
+    logoImage_->setPixmap(QPixmap::fromImage(logo_));
+    logoImage_->setScaledContents(true);
+    placeTwips(logoImage_, 6480, 0, 3900, 555);
 
-    label1_ = new QLabel(QStringLiteral("View"), central_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(sansSerif(9.75));
-    label1_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    placeTwips(label1_, 3360, 120, 615, 255);
+    viewLabel_ = new QLabel(QStringLiteral("View"), central_);
+    viewLabel_->setObjectName(QStringLiteral("Label1"));
+    viewLabel_->setFont(sansSerif(9.75));
+    viewLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    placeTwips(viewLabel_, 3360, 120, 615, 255);
 
-    lblTB_ = new QLabel(QStringLiteral("No image"), central_);
-    lblTB_->setObjectName(QStringLiteral("lblTB"));
-    lblTB_->setFont(sansSerif(12));
-    lblTB_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-    placeTwips(lblTB_, 4080, 120, 1215, 375);
+    faceLabel_ = new QLabel(QStringLiteral("No image"), central_);
+    faceLabel_->setObjectName(QStringLiteral("lblTB"));
+    faceLabel_->setFont(sansSerif(12));
+    faceLabel_->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    placeTwips(faceLabel_, 4080, 120, 1215, 375);
 
     // The navigator floats over the board picture's top-left corner.
-    navigator_ = new SurfaceWidget(nav, central_);
-    navigator_->setObjectName(QStringLiteral("picNavigate"));
-    navigator_->setToolTip(QStringLiteral("Press \"F3\" to show or hide it "));
-    navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
-                                 navigatorRect_.height);
-    navigator_->hide();
-    navigator_->raise();
+    navigatorPicture_ = new SurfaceWidget(nav, central_);
+    navigatorPicture_->setObjectName(QStringLiteral("picNavigate"));
+    navigatorPicture_->setToolTip(QStringLiteral("Press \"F3\" to show or hide it "));
+    navigatorPicture_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top,
+                                        navigatorRect_.width, navigatorRect_.height);
+    navigatorPicture_->hide();
+    navigatorPicture_->raise();
 
     statusPanel_ = new QLabel(this);
     statusPanel_->setObjectName(QStringLiteral("stbBarPanel1"));
@@ -123,11 +124,11 @@ void MainWindow::createControls() {
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
 
-    commonDialog1_ = new QFileDialog(this);
-    commonDialog1_->setObjectName(QStringLiteral("CommonDialog1"));
-    commonDialog1_->setOption(QFileDialog::DontUseNativeDialog);
-    commonDialog1_->setFileMode(QFileDialog::ExistingFile);
-    commonDialog1_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_ = new QFileDialog(this);
+    openDialog_->setObjectName(QStringLiteral("CommonDialog1"));
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    openDialog_->setFileMode(QFileDialog::ExistingFile);
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
 QAction* MainWindow::action(const QString& objectName) const {
@@ -169,16 +170,16 @@ void MainWindow::setCaption(const QString& text) {
 
 void MainWindow::setFaceLabel(const QString& text) {
     qCInfo(quillonTrace).noquote() << "face:" << text;
-    lblTB_->setText(text);
+    faceLabel_->setText(text);
 }
 
 void MainWindow::setNavigatorVisible(bool visible) {
-    navigator_->setVisible(visible);
-    if (visible) navigator_->raise();
+    navigatorPicture_->setVisible(visible);
+    if (visible) navigatorPicture_->raise();
 }
 
 bool MainWindow::navigatorVisible() const {
-    return navigator_->isVisible();
+    return navigatorPicture_->isVisible();
 }
 
 void MainWindow::enableBoardCommands() {
@@ -194,21 +195,17 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::focusBoardPicture() {
-    picture_->setFocus();
-}
-
-bool MainWindow::showPartNames() const {
-    return chkShowPartName_->isChecked();
+    boardPicture_->setFocus();
 }
 
 void MainWindow::surfacesChanged() {
     const BoardModel& m = viewer_.model();
     if (m.loaded())
         qCInfo(quillonTrace).noquote() << QStringLiteral("redraw: zoomScale=%1 face=%2")
-                                              .arg(m.zoomScale)
-                                              .arg(faceLabel(m.side()));
-    picture_->update();
-    navigator_->update();
+                                              .arg(m.view.zoomScale)
+                                              .arg(faceLabel(m.view.side()));
+    boardPicture_->update();
+    navigatorPicture_->update();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -218,12 +215,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::layOut() {
     const QRect frame = frameGeometry();
-    pictureRect_ = layOutBoardPicture(pictureRect_, float(pixelsToTwips(this, frame.width())),
-                                      float(pixelsToTwips(this, frame.height())),
-                                      float(pixelsToTwips(this, statusBar()->height())));
-    picture_->setTwipsGeometry(pictureRect_.left, pictureRect_.top, pictureRect_.width,
-                               pictureRect_.height);
-    qCInfo(quillonTrace) << "layout: picture" << pictureRect_.width << pictureRect_.height;
+    boardPictureRect_ =
+        layOutBoardPicture(boardPictureRect_, float(pixelsToTwips(this, frame.width())),
+                           float(pixelsToTwips(this, frame.height())),
+                           float(pixelsToTwips(this, statusBar()->height())));
+    boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
+                                    boardPictureRect_.width, boardPictureRect_.height);
+    qCInfo(quillonTrace) << "layout: picture" << boardPictureRect_.width
+                         << boardPictureRect_.height;
     if (atShownSize()) placeNavigatorOnce();
 }
 
@@ -241,9 +240,9 @@ bool MainWindow::atShownSize() const {
 
 void MainWindow::placeNavigatorOnce() {
     if (navigatorRect_.left == kNavigatorLeft) return;
-    navigatorRect_ = placeNavigator(navigatorRect_, pictureRect_);
-    navigator_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top, navigatorRect_.width,
-                                 navigatorRect_.height);
+    navigatorRect_ = placeNavigator(navigatorRect_, boardPictureRect_);
+    navigatorPicture_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top,
+                                        navigatorRect_.width, navigatorRect_.height);
     viewer_.PaintStartupLogo(logo_);
 }
 
@@ -270,16 +269,15 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::fileOpen() {
     qCInfo(quillonTrace) << "dialog: open";
-    commonDialog1_->setNameFilters({QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")});
-    if (commonDialog1_->exec() != QDialog::Accepted) return;  // cancelled: nothing happens
-    const QStringList files = commonDialog1_->selectedFiles();
+    openDialog_->setNameFilters({QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")});
+    if (openDialog_->exec() != QDialog::Accepted) return;  // cancelled: nothing happens
+    const QStringList files = openDialog_->selectedFiles();
     if (files.isEmpty()) return;
     openChosenFile(files.first());
 }
 
 void MainWindow::openChosenFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
+    if (!boardFileExists(path)) {
         showMessage(QStringLiteral("Can't find the File"), MessageIcon::Error);
         return;
     }

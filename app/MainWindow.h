@@ -25,8 +25,8 @@ public:
 
     Viewer& viewer() { return viewer_; }
     QAction* action(const QString& objectName) const;
-    SurfaceWidget* boardPicture() const { return picture_; }
-    SurfaceWidget* navigatorWidget() const { return navigator_; }
+    SurfaceWidget* boardPicture() const { return boardPicture_; }
+    SurfaceWidget* navigatorWidget() const { return navigatorPicture_; }
     QString statusText() const;
 
     // WindowInterface
@@ -41,7 +41,6 @@ public:
     void enableBoardCommands() override;
     void setBusy(bool busy) override;
     void focusBoardPicture() override;
-    bool showPartNames() const override;
     void surfacesChanged() override;
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
@@ -64,17 +63,17 @@ private:
 
     Viewer viewer_;
     QWidget* central_ = nullptr;
-    SurfaceWidget* picture_ = nullptr;
-    SurfaceWidget* navigator_ = nullptr;
-    QCheckBox* chkShowPartName_ = nullptr;
-    QCheckBox* chkEnableRightMouse_ = nullptr;
-    QLabel* lblTB_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* image1_ = nullptr;
+    SurfaceWidget* boardPicture_ = nullptr;
+    SurfaceWidget* navigatorPicture_ = nullptr;
+    QCheckBox* showPartNamesBox_ = nullptr;
+    QCheckBox* rightMouseBox_ = nullptr;
+    QLabel* faceLabel_ = nullptr;
+    QLabel* viewLabel_ = nullptr;
+    QLabel* logoImage_ = nullptr;
     QLabel* statusPanel_ = nullptr;
-    QFileDialog* commonDialog1_ = nullptr;  // kept, so it remembers its folder between uses
+    QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
     QImage logo_;
-    TwipsRect pictureRect_{120, 600, 8895, 6135};
+    TwipsRect boardPictureRect_{120, 600, 8895, 6135};
     TwipsRect navigatorRect_{1320, 720, 1815, 1455};
     bool activationQueued_ = false;
 };

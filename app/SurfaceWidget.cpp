@@ -7,11 +7,11 @@
 namespace quillon {
 
 int twipsToPixels(const QWidget* w, double twips) {
-    return static_cast<int>(std::lround(twips * w->logicalDpiX() / 1440.0));
+    return static_cast<int>(std::lround(quillon::twipsToPixels(twips, w->logicalDpiX())));
 }
 
 double pixelsToTwips(const QWidget* w, double pixels) {
-    return pixels * 1440.0 / w->logicalDpiX();
+    return quillon::pixelsToTwips(pixels, w->logicalDpiX());
 }
 
 SurfaceWidget::SurfaceWidget(DrawingSurface& surface, QWidget* parent)

@@ -31,7 +31,6 @@ struct QuietWindow : quillon::WindowInterface {
     void enableBoardCommands() override {}
     void setBusy(bool) override {}
     void focusBoardPicture() override {}
-    bool showPartNames() const override { return false; }
     void surfacesChanged() override {}
 };
 

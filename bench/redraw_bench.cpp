@@ -14,14 +14,15 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "SurfaceWidget.h"
-#include "model/BoardModel.h"
-#include "model/Palette.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "display/Navigator.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
 #include "model/ViewTransform.h"
 
 namespace {
@@ -36,13 +37,14 @@ constexpr float kH = kPictureHeightPx * 15.0f;
 // A synthetic face at the load's framing: pins on a grid over 90 % of the picture, a pin radius
 // of a fifth of the pitch, a part box around every 8 pins, a nail at every 10th pin, a
 // rectangular outline with bevelled corners, and a few dozen marked records.
-struct Board {
+struct Synthetic {
     BoardModel model;
     DrawingSurface picture;
     DrawingSurface navigator;
     BoardRenderer renderer;
+    std::optional<QImage> navigatorImage;
 
-    explicit Board(int pins, double zoom = 1.0) {
+    explicit Synthetic(int pins, double zoom = 1.0) {
         picture.setDevice(96, 1);
         picture.setOuterSize(kW, kH);
         picture.setBackColor(qRgb(0, 0, 0));
@@ -53,81 +55,78 @@ struct Board {
         navigator.setBackColor(qRgb(0, 0, 0));
         navigator.setForeColor(qRgb(255, 255, 255));
 
-        BoardArrays a;
+        Board b;
+        const Settings& st = model.settings;
         const double left = 0.05 * kW, top = 0.05 * kH, w = 0.9 * kW, h = 0.9 * kH;
         // Whole parts to a row, so that no part box spans two rows.
         const double idealPitch = std::sqrt(w * h / pins);
         const int cols = 8 * static_cast<int>(std::ceil(w / idealPitch / 8));
         const double pitch = w / cols;
-        model.pinSize = 130;
-        model.zoomScale = static_cast<int32_t>(std::lround(pitch / 5 * model.pinSize));
-        a.topPins.reserve(size_t(pins));
+        model.view.zoomScale = static_cast<int32_t>(std::lround(pitch / 5 * st.pinSize));
+        // Marked records: 24 pins, 8 parts, 4 nails, spread over the board.
+        const size_t parts = size_t(pins) / 8;
+        const size_t nails = std::min<size_t>((size_t(pins) + 9) / 10, 32767);
+        const auto marked = [](size_t i, size_t n, size_t count) {
+            for (size_t k = 0; k < count; ++k)
+                if (i == k * n / count) return true;
+            return false;
+        };
+        b.top.pins.reserve(size_t(pins));
         for (int i = 0; i < pins; ++i) {
-            PinRecord p;
-            p.x = left + (i % cols + 0.5) * pitch;
-            p.y = top + (i / cols + 0.5) * pitch;
-            p.pin = static_cast<int16_t>(i % 8 + 1);
-            p.name = QString::number(i % 8 + 1);
-            p.part = QStringLiteral("U%1").arg(i / 8);
-            p.net = QStringLiteral("N%1").arg(i % 500);
-            p.layer = 1;
-            p.color = model.baseColor;
-            a.topPins.push_back(p);
+            const Point at{left + (i % cols + 0.5) * pitch, top + (i / cols + 0.5) * pitch};
+            PinInfo info;
+            info.pin = static_cast<int16_t>(i % 8 + 1);
+            info.name = b.texts.add(QString::number(i % 8 + 1));
+            info.part = b.texts.add(QStringLiteral("U%1").arg(i / 8));
+            info.net = b.texts.add(QStringLiteral("N%1").arg(i % 500));
+            info.layer = 1;
+            b.top.pins.append(at, marked(size_t(i), size_t(pins), 24) ? 10 : st.baseColor, info);
             if (i % 8 == 7) {
-                PartRecord part;
-                part.x1 = a.topPins[size_t(i - 7)].x - pitch / 3;
-                part.y1 = a.topPins[size_t(i - 7)].y - pitch / 3;
-                part.x2 = p.x + pitch / 3;
-                part.y2 = p.y + pitch / 3;
-                part.name = p.part;
-                part.color = model.partBaseColor;
-                a.topParts.push_back(part);
+                const Point& first = b.top.pins.place(size_t(i - 7));
+                const Box box{first.x - pitch / 3, first.y - pitch / 3, at.x + pitch / 3,
+                              at.y + pitch / 3};
+                const size_t k = b.top.parts.size();
+                b.top.parts.append(box, marked(k, parts, 8) ? 10 : st.partBaseColor,
+                                   PartInfo{info.part});
             }
-            if (i % 10 == 0 && a.topNails.size() < 32767) {
-                NailRecord n;
-                n.x = p.x + pitch / 2;
-                n.y = p.y + pitch / 2;
-                n.nail = QString::number(a.topNails.size() + 1);
-                n.color = model.baseColor;
-                a.topNails.push_back(n);
+            if (i % 10 == 0 && b.top.nails.size() < 32767) {
+                const size_t k = b.top.nails.size();
+                NailInfo n;
+                n.nail = b.texts.add(QString::number(k + 1));
+                b.top.nails.append({at.x + pitch / 2, at.y + pitch / 2},
+                                   marked(k, nails, 4) ? 13 : st.baseColor, n);
             }
         }
-        // Marked records: 24 pins, 8 parts, 4 nails, spread over the board.
-        for (int k = 0; k < 24; ++k) a.topPins[size_t(k) * a.topPins.size() / 24].color = 10;
-        for (int k = 0; k < 8; ++k) a.topParts[size_t(k) * a.topParts.size() / 8].color = 10;
-        for (int k = 0; k < 4; ++k) a.topNails[size_t(k) * a.topNails.size() / 4].color = 13;
-        a.bottomPins = {PinRecord{}};
-        a.bottomParts = {PartRecord{}};
-        a.bottomNails = {NailRecord{}};
+        b.bottom.pins.makePlaceholder();
+        b.bottom.parts.makePlaceholder();
+        b.bottom.nails.makePlaceholder();
         const double e = pitch * 4;
         const double ox[] = {left + e, left + w - e, left + w, left + w, left + w - e,
                              left + e, left,         left,     left + e};
         const double oy[] = {top,     top,         top + e, top + h - e, top + h,
                              top + h, top + h - e, top + e, top};
-        for (int k = 0; k < 9; ++k) a.outline.push_back({ox[k], oy[k], 0.0, 1});
-        model.arrays = std::move(a);
-        model.showingTop = true;
-        model.centerX = kW / 2;
-        model.centerY = kH / 2;
-        model.boardWidth = kW * 0.9 / model.zoomScale;
-        model.boardHeight = kH * 0.9 / model.zoomScale;
+        for (int k = 0; k < 9; ++k) b.outline.push_back({ox[k], oy[k], 0.0, 1});
+        model.board = std::move(b);
+        ViewState& v = model.view;
+        v.showingTop = true;
+        v.centerX = kW / 2;
+        v.centerY = kH / 2;
+        v.boardWidth = kW * 0.9 / v.zoomScale;
+        v.boardHeight = kH * 0.9 / v.zoomScale;
 
-        // The navigator's background, as the loader makes it: the outline at navigator scale.
-        const int ratio = 7;
-        navigator.Cls();
-        const auto& o = model.arrays->outline;
-        for (size_t k = 0; k + 1 < o.size(); ++k)
-            navigator.Line(float(o[k].x / ratio), float(o[k].y / ratio), float(o[k + 1].x / ratio),
-                           float(o[k + 1].y / ratio), kOutlineColor);
-        model.navigatorImage = navigator.Image();
+        // The navigator's background, as a load makes it: the outline at navigator scale.
+        navigatorImage = paintNavigatorBackground(model.board->outline, 7, navigator);
 
-        PanCoordinates(model, 0, 0);  // a load ends with the centring pan
-        if (zoom != 1.0) ZoomAbout(model, static_cast<float>(zoom), kW / 2, kH / 2);
+        pan(0, 0);  // a load ends with the centring pan
+        if (zoom != 1.0) ZoomAbout(*model.board, v, static_cast<float>(zoom), kW / 2, kH / 2);
     }
+
+    void pan(float dx, float dy) { PanCoordinates(*model.board, model.view, dx, dy); }
+    void redraw() { renderer.Redraw(model, false, picture, navigator, navigatorImage); }
 
     size_t visiblePins() const {
         size_t n = 0;
-        for (const PinRecord& p : model.arrays->topPins)
+        for (const Point& p : model.board->top.pins.places())
             n += (p.x > 0 && p.x < kW && p.y > 0 && p.y < kH) ? 1 : 0;
         return n;
     }
@@ -135,15 +134,15 @@ struct Board {
 };
 
 // One board per shape, built once and shared by the benchmarks.
-Board& board(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Board>> boards;
+Synthetic& board(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Synthetic>> boards;
     auto& b = boards[name];
     if (!b) {
-        if (name == "200k_fit") b = std::make_unique<Board>(200000);
-        if (name == "32767_fit") b = std::make_unique<Board>(32767);
+        if (name == "200k_fit") b = std::make_unique<Synthetic>(200000);
+        if (name == "32767_fit") b = std::make_unique<Synthetic>(32767);
         // The pins cover 0.9 x 0.9 of the picture: zoom so that about 15,000 stay in view.
         if (name == "200k_zoomed")
-            b = std::make_unique<Board>(200000, std::sqrt(200000.0 / 15000 / 0.81));
+            b = std::make_unique<Synthetic>(200000, std::sqrt(200000.0 / 15000 / 0.81));
     }
     return *b;
 }
@@ -158,9 +157,9 @@ void BM_Clear(benchmark::State& state) {
 }
 
 void redraw(benchmark::State& state, const std::string& name) {
-    Board& b = board(name);
+    Synthetic& b = board(name);
     for (auto _ : state) {
-        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        b.redraw();
         benchmark::DoNotOptimize(b.picture.image().constBits());
         benchmark::ClobberMemory();
     }
@@ -171,13 +170,14 @@ void redraw(benchmark::State& state, const std::string& name) {
 // The floor the record layout sets: reading the centre and colour of every pin record, with the
 // cull test and nothing drawn.
 void BM_WalkPins_200k(benchmark::State& state) {
-    Board& b = board("200k_fit");
+    Synthetic& b = board("200k_fit");
     for (auto _ : state) {
         int drawn = 0;
-        for (const PinRecord& p : b.model.arrays->topPins) {
-            const auto x = static_cast<float>(p.x);
-            const auto y = static_cast<float>(p.y);
-            if (0 < x && x < kW && 0 < y && y < kH) drawn += p.color;
+        const PinRecords& pins = b.model.board->top.pins;
+        for (size_t i = 0; i < pins.size(); ++i) {
+            const auto x = static_cast<float>(pins.place(i).x);
+            const auto y = static_cast<float>(pins.place(i).y);
+            if (0 < x && x < kW && 0 < y && y < kH) drawn += pins.color(i);
         }
         benchmark::DoNotOptimize(drawn);
     }
@@ -197,7 +197,7 @@ void BM_Redraw_200k_Zoomed(benchmark::State& state) {
 // spends its time.
 template <int Layer>
 void BM_Layer_200k_Fit(benchmark::State& state) {
-    Board& b = board("200k_fit");
+    Synthetic& b = board("200k_fit");
     for (auto _ : state) {
         b.picture.Cls();
         if constexpr (Layer == 0) b.renderer.DrawPins(b.model, b.picture);
@@ -218,11 +218,11 @@ void BM_ClsAndNails_200k_Fit(benchmark::State& state) {
 
 // One step of a left drag: the pan over all arrays, then the redraw; to and fro so the view stays.
 void BM_PanStep_200k_Fit(benchmark::State& state) {
-    Board& b = board("200k_fit");
+    Synthetic& b = board("200k_fit");
     float dx = 45;
     for (auto _ : state) {
-        PanCoordinates(b.model, dx, -dx / 2);
-        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        b.pan(dx, -dx / 2);
+        b.redraw();
         benchmark::ClobberMemory();
         dx = -dx;
     }
@@ -231,15 +231,15 @@ void BM_PanStep_200k_Fit(benchmark::State& state) {
 // The same step as the window makes it: the board picture's widget paints the new image too
 // (into its backing store; showing that on screen is the display server's part).
 void BM_PanStepShown_200k_Fit(benchmark::State& state) {
-    Board& b = board("200k_fit");
+    Synthetic& b = board("200k_fit");
     SurfaceWidget widget(b.picture, nullptr);
     widget.setTwipsGeometry(0, 0, kW, kH);
     widget.show();
     QCoreApplication::processEvents();
     float dx = 45;
     for (auto _ : state) {
-        PanCoordinates(b.model, dx, -dx / 2);
-        b.renderer.Redraw(b.model, b.picture, b.navigator, false);
+        b.pan(dx, -dx / 2);
+        b.redraw();
         widget.repaint();
         dx = -dx;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -72,6 +73,12 @@ bool jet4HasPassword(const unsigned char* header, size_t size) {
     for (size_t i = 0; i < kPasswordLength; ++i)
         if ((masked[kPassword + i] ^ mask[i % 4]) != 0) return true;
     return false;
+}
+
+bool boardFileExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
 }
 
 qint64 checkBoardFile(const QString& path) {

@@ -7,6 +7,10 @@
 
 namespace quillon {
 
+// Whether a board file is there: a regular file (a folder or a device counts as missing). The
+// one test of existence, for the command line, File > Open and the load.
+bool boardFileExists(const QString& path);
+
 // Throws BoardError when the file cannot be a readable board file; returns its size otherwise.
 qint64 checkBoardFile(const QString& path);
 

@@ -1,23 +1,13 @@
 #include "boardfile/BoardLoader.h"
 
-#include <QFileInfo>
-
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
+#include "boardfile/BoardFileCheck.h"
 #include "model/Rounding.h"
-#include "boardfile/TextCache.h"
 #include "model/ViewTransform.h"
 
 namespace quillon {
 namespace {
-
-// A board file stays readable whatever its name or attributes; only what is not a regular file
-// counts as missing.
-bool isExistingFile(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
-}
 
 struct Extent {
     bool valid = false;  // false when any of the four values is null (an empty table)
@@ -46,147 +36,134 @@ Extent readExtent(const QueryResult& r, bool nullsFail) {
     throw BoardError(QStringLiteral("The board file \"%1\" cannot be shown: %2").arg(path, what));
 }
 
-std::vector<PinRecord> readPins(const QueryResult& r, double s, PaletteIndex color,
-                                TextCache& texts) {
-    std::vector<PinRecord> pins(static_cast<size_t>(r.rowCount()));
+// The records of one query. An empty result gives one blank record and its notice; its fields
+// are looked up only when there are rows to read.
+void readPins(const QueryResult& r, double s, PaletteIndex color, TextPool& texts,
+              PinRecords& pins) {
     const int fX = r.field(u"X"), fY = r.field(u"Y"), fPin = r.field(u"Pin");
     const int fLayer = r.field(u"Layer"), fName = r.field(u"Name"), fNet = r.field(u"Net");
     const int fPart = r.field(u"Part");
+    pins.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
-        PinRecord& p = pins[static_cast<size_t>(i)];
-        p.x = r.toDouble(i, fX) * s;
-        p.y = -r.toDouble(i, fY) * s;
-        p.pin = r.toInt16(i, fPin);
-        p.layer = r.toInt16(i, fLayer);
-        p.name = r.toText(i, fName, texts);
-        p.net = r.toText(i, fNet, texts);
-        p.part = r.toText(i, fPart, texts);
-        p.color = color;
+        const Point at{r.toDouble(i, fX) * s, -r.toDouble(i, fY) * s};
+        PinInfo info;
+        info.pin = r.toInt16(i, fPin);
+        info.layer = r.toInt16(i, fLayer);
+        info.name = r.toText(i, fName, texts);
+        info.net = r.toText(i, fNet, texts);
+        info.part = r.toText(i, fPart, texts);
+        pins.append(at, color, info);
     }
-    return pins;
 }
 
-std::vector<PartRecord> readParts(const QueryResult& r, double s, double margin,
-                                  PaletteIndex color) {
-    std::vector<PartRecord> parts(static_cast<size_t>(r.rowCount()));
+void readParts(const QueryResult& r, double s, double margin, PaletteIndex color, TextPool& texts,
+               PartRecords& parts) {
     const int fX1 = r.field(u"X1"), fX2 = r.field(u"X2"), fY1 = r.field(u"Y1");
     const int fY2 = r.field(u"Y2"), fName = r.field(u"name");
+    parts.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
-        PartRecord& p = parts[static_cast<size_t>(i)];
-        p.x1 = r.toDouble(i, fX1) * s - margin;
-        p.x2 = r.toDouble(i, fX2) * s + margin;
-        p.y1 = r.toDouble(i, fY1) * s - margin;
-        p.y2 = r.toDouble(i, fY2) * s + margin;
-        p.name = r.toText(i, fName);
-        p.color = color;
+        Box box;
+        box.x1 = r.toDouble(i, fX1) * s - margin;
+        box.x2 = r.toDouble(i, fX2) * s + margin;
+        box.y1 = r.toDouble(i, fY1) * s - margin;
+        box.y2 = r.toDouble(i, fY2) * s + margin;
+        parts.append(box, color, PartInfo{r.toText(i, fName, texts)});
     }
-    return parts;
 }
 
-std::vector<NailRecord> readNails(const QueryResult& r, double s, PaletteIndex color,
-                                  TextCache& texts) {
-    std::vector<NailRecord> nails(static_cast<size_t>(r.rowCount()));
+void readNails(const QueryResult& r, double s, PaletteIndex color, TextPool& texts,
+               NailRecords& nails) {
     const int fX = r.field(u"X"), fY = r.field(u"Y"), fGrid = r.field(u"Grid");
     const int fNail = r.field(u"Nail"), fNet = r.field(u"NetName"), fType = r.field(u"Type");
+    nails.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
-        NailRecord& n = nails[static_cast<size_t>(i)];
-        n.x = r.toDouble(i, fX) * s;
-        n.y = -r.toDouble(i, fY) * s;
-        n.grid = r.toText(i, fGrid, texts);
-        n.nail = r.toText(i, fNail, texts);
-        n.netName = r.toText(i, fNet, texts);
-        n.type = r.toText(i, fType, texts);
-        n.color = color;
+        const Point at{r.toDouble(i, fX) * s, -r.toDouble(i, fY) * s};
+        NailInfo info;
+        info.grid = r.toText(i, fGrid, texts);
+        info.nail = r.toText(i, fNail, texts);
+        info.netName = r.toText(i, fNet, texts);
+        info.type = r.toText(i, fType, texts);
+        nails.append(at, color, info);
     }
-    return nails;
 }
 
-// An empty result gives one blank record and its notice.
-template <typename T>
-void blankIfEmpty(std::vector<T>& records, const QString& text, const LoaderNotice& notice) {
-    if (!records.empty()) return;
-    notice(text);
-    records.resize(1);
+template <class Set, class Read>
+void readRecords(const QueryResult& r, Set& set, const QString& notice, QStringList& notices,
+                 Read read) {
+    if (r.rowCount() == 0) {
+        notices.append(notice);
+        set.makePlaceholder();
+        return;
+    }
+    read(r, set);
 }
 
 }  // namespace
-
-QString noOutlineNotice() {
-    return QStringLiteral("No fond the out line");
-}
 
 QString missingFileMessage(const QString& path) {
     return QStringLiteral("Can't find the file ") + path;
 }
 
-LoaderSettings loaderSettingsOf(const BoardModel& model) {
-    return {model.pinSize, model.partMargin, model.baseColor, model.partBaseColor};
-}
-
-LoadedBoard loadBoardFile(const QString& path, float W, float H, const LoaderSettings& settings,
-                          const LoaderNotice& notice) {
-    if (!isExistingFile(path)) throw BoardError(missingFileMessage(path));
+LoadedBoard loadBoardFile(const QString& path, float W, float H, const Settings& settings) {
+    if (!boardFileExists(path)) throw BoardError(missingFileMessage(path));
+    const QString noOutline = QStringLiteral("No fond the out line");
 
     const BoardDatabase db(path);
-    LoadedBoard b;
+    LoadedBoard loaded;
+    Board& board = loaded.board;
+    ViewState& view = loaded.view;
 
     // Extent: the outline's, widened per axis by the pins' where they reach further.
     const QueryResult outlineExtent = db.run(BoardQuery::OutlineExtent);
     if (outlineExtent.rowCount() > 0 && outlineExtent.isNull(0, outlineExtent.field(u"Xmax")))
         fail(path, QStringLiteral("it has no outline (its table \"layout\" has no rows)"));
     const Extent outline = readExtent(outlineExtent, true);
-    if (!outline.valid) {
-        notice(noOutlineNotice());
-        throw NoOutline(noOutlineNotice());
-    }
-    b.boardWidth = outline.xMax - outline.xMin;
-    b.boardHeight = outline.yMax - outline.yMin;
-    b.centerX = (outline.xMin + outline.xMax) / 2;
-    b.centerY = (outline.yMin + outline.yMax) / 2;
+    if (!outline.valid) throw BoardError(noOutline);
+    view.boardWidth = outline.xMax - outline.xMin;
+    view.boardHeight = outline.yMax - outline.yMin;
+    view.centerX = (outline.xMin + outline.xMax) / 2;
+    view.centerY = (outline.yMin + outline.yMax) / 2;
     const Extent pins = readExtent(db.run(BoardQuery::PinExtent), false);
-    if (pins.valid && b.boardWidth < pins.xMax - pins.xMin) {
-        b.boardWidth = pins.xMax - pins.xMin;
-        b.centerX = (pins.xMin + pins.xMax) / 2;
+    if (pins.valid && view.boardWidth < pins.xMax - pins.xMin) {
+        view.boardWidth = pins.xMax - pins.xMin;
+        view.centerX = (pins.xMin + pins.xMax) / 2;
     }
-    if (pins.valid && b.boardHeight < pins.yMax - pins.yMin) {
-        b.boardHeight = pins.yMax - pins.yMin;
-        b.centerY = (pins.yMin + pins.yMax) / 2;
+    if (pins.valid && view.boardHeight < pins.yMax - pins.yMin) {
+        view.boardHeight = pins.yMax - pins.yMin;
+        view.centerY = (pins.yMin + pins.yMax) / 2;
     }
 
     // Fit: the smaller of the two ratios, rounded; the board then fills 90 % of it.
-    if (b.boardWidth == 0 || b.boardHeight == 0)
+    if (view.boardWidth == 0 || view.boardHeight == 0)
         fail(path,
              QStringLiteral("the board has no %1: all its outline points and pins lie on "
                             "one line")
-                 .arg(b.boardWidth == 0 ? QStringLiteral("width") : QStringLiteral("height")));
-    const double rx = W / b.boardWidth;
-    const double ry = H / b.boardHeight;
-    const auto fit = roundToInt32(ry > rx ? W / b.boardWidth : H / b.boardHeight);
+                 .arg(view.boardWidth == 0 ? QStringLiteral("width") : QStringLiteral("height")));
+    const double rx = W / view.boardWidth;
+    const double ry = H / view.boardHeight;
+    const auto fit = roundToInt32(ry > rx ? W / view.boardWidth : H / view.boardHeight);
     if (!fit || *fit == 0)
         fail(path, QStringLiteral("the board is too large or too small to fit the picture"));
-    b.boardWidth = W / double(*fit);
-    b.boardHeight = H / double(*fit);
+    view.boardWidth = W / double(*fit);
+    view.boardHeight = H / double(*fit);
     const auto scale = roundToInt32(*fit * 0.9);
     if (!scale || *scale == 0)
         fail(path, QStringLiteral("the board is too large to fit the picture"));
-    b.zoomScale = *scale;
-    b.centerX *= b.zoomScale;
-    b.centerY *= b.zoomScale;
-    const double s = b.zoomScale;
+    view.zoomScale = *scale;
+    view.centerX *= view.zoomScale;
+    view.centerY *= view.zoomScale;
+    view.showingTop = true;
+    const double s = view.zoomScale;
 
     // Outline points, in stored order.
     {
         const QueryResult r = db.run(BoardQuery::Outline);
-        if (r.rowCount() == 0) {
-            notice(noOutlineNotice());
-            throw NoOutline(noOutlineNotice());
-        }
+        if (r.rowCount() == 0) throw BoardError(noOutline);
         const int fX = r.field(u"x"), fY = r.field(u"y"), fR = r.field(u"r");
         const int fGroup = r.fieldCount() > 3 ? r.field(u"Group") : -1;
-        auto& outlinePoints = b.arrays.outline;
-        outlinePoints.resize(static_cast<size_t>(r.rowCount()));
+        board.outline.resize(static_cast<size_t>(r.rowCount()));
         for (qsizetype i = 0; i < r.rowCount(); ++i) {
-            OutlinePoint& p = outlinePoints[static_cast<size_t>(i)];
+            OutlinePoint& p = board.outline[static_cast<size_t>(i)];
             p.x = r.toDouble(i, fX) * s;
             p.y = -r.toDouble(i, fY) * s;
             p.r = r.textToDouble(i, fR);
@@ -194,34 +171,36 @@ LoadedBoard loadBoardFile(const QString& path, float W, float H, const LoaderSet
         }
     }
 
-    TextCache texts;  // the same names and nets come back again and again
-    b.arrays.topPins = readPins(db.run(BoardQuery::TopPins), s, settings.baseColor, texts);
-    blankIfEmpty(b.arrays.topPins, QStringLiteral("No fond the Top pin"), notice);
-    b.arrays.bottomPins = readPins(db.run(BoardQuery::BottomPins), s, settings.baseColor, texts);
-    blankIfEmpty(b.arrays.bottomPins, QStringLiteral("No fond the  Bottom Pin  "), notice);
+    TextPool& texts = board.texts;
+    QStringList& notices = loaded.notices;
+    const auto pinsOf = [&](const QueryResult& r, PinRecords& set) {
+        readPins(r, s, settings.baseColor, texts, set);
+    };
+    readRecords(db.run(BoardQuery::TopPins), board.top.pins, QStringLiteral("No fond the Top pin"),
+                notices, pinsOf);
+    readRecords(db.run(BoardQuery::BottomPins), board.bottom.pins,
+                QStringLiteral("No fond the  Bottom Pin  "), notices, pinsOf);
 
     const double margin = double(settings.partMargin) * s / settings.pinSize;
-    b.arrays.topParts = readParts(db.run(BoardQuery::TopParts), s, margin, settings.partBaseColor);
-    blankIfEmpty(b.arrays.topParts, QStringLiteral("No fond the Top Part "), notice);
-    b.arrays.bottomParts =
-        readParts(db.run(BoardQuery::BottomParts), s, margin, settings.partBaseColor);
-    blankIfEmpty(b.arrays.bottomParts, QStringLiteral("No fond the Bottom Part!"), notice);
+    const auto partsOf = [&](const QueryResult& r, PartRecords& set) {
+        readParts(r, s, margin, settings.partBaseColor, texts, set);
+    };
+    readRecords(db.run(BoardQuery::TopParts), board.top.parts,
+                QStringLiteral("No fond the Top Part "), notices, partsOf);
+    readRecords(db.run(BoardQuery::BottomParts), board.bottom.parts,
+                QStringLiteral("No fond the Bottom Part!"), notices, partsOf);
 
-    b.arrays.bottomNails = readNails(db.run(BoardQuery::BottomNails), s, settings.baseColor, texts);
-    blankIfEmpty(b.arrays.bottomNails, QStringLiteral("No fond the Bottom nail"), notice);
-    b.arrays.topNails = readNails(db.run(BoardQuery::TopNails), s, settings.baseColor, texts);
-    blankIfEmpty(b.arrays.topNails, QStringLiteral("No fond the Top Nail"), notice);
+    const auto nailsOf = [&](const QueryResult& r, NailRecords& set) {
+        readNails(r, s, settings.baseColor, texts, set);
+    };
+    readRecords(db.run(BoardQuery::BottomNails), board.bottom.nails,
+                QStringLiteral("No fond the Bottom nail"), notices, nailsOf);
+    readRecords(db.run(BoardQuery::TopNails), board.top.nails,
+                QStringLiteral("No fond the Top Nail"), notices, nailsOf);
 
     // Centre: the middle of the board's extent goes to the middle of the picture.
-    BoardModel centred;
-    centred.arrays = std::move(b.arrays);
-    centred.centerX = b.centerX;
-    centred.centerY = b.centerY;
-    PanCoordinates(centred, CentringPanX(centred, W), CentringPanY(centred, H));
-    b.arrays = std::move(*centred.arrays);
-    b.centerX = centred.centerX;
-    b.centerY = centred.centerY;
-    return b;
+    PanCoordinates(board, view, CentringPanX(view, W), CentringPanY(view, H));
+    return loaded;
 }
 
 }  // namespace quillon

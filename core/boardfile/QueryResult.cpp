@@ -2,10 +2,11 @@
 
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardMessages.h"
-#include "model/LeadingNumber.h"
-#include "model/Rounding.h"
 #include "boardfile/TextCache.h"
 #include "boardfile/ValueText.h"
+#include "model/LeadingNumber.h"
+#include "model/Rounding.h"
+#include "model/TextPool.h"
 
 namespace quillon {
 
@@ -120,6 +121,14 @@ QString QueryResult::toText(qsizetype row, int field, TextCache& cache) const {
     const auto r = static_cast<size_t>(tableRow(row));
     if (col.isText()) return cache.get(col.text(qsizetype(r)));
     return numberText(col.numbers[r], col.kind);
+}
+
+uint32_t QueryResult::toText(qsizetype row, int field, TextPool& texts) const {
+    requireValue(row, field);
+    const TableColumn& col = column(field);
+    const auto r = static_cast<size_t>(tableRow(row));
+    if (col.isText()) return texts.add(col.text(qsizetype(r)));
+    return texts.add(numberText(col.numbers[r], col.kind));
 }
 
 double QueryResult::textToDouble(qsizetype row, int field) const {

@@ -13,6 +13,7 @@
 namespace quillon {
 
 class TextCache;
+class TextPool;
 
 class QueryResult {
 public:
@@ -47,6 +48,8 @@ public:
     // The same, through a cache of texts already made: a repeated text (a part name, a net, a
     // pin name) shares the cached string instead of allocating its own.
     QString toText(qsizetype row, int field, TextCache& cache) const;
+    // The same, kept in a board's texts: the id of the value's text form.
+    uint32_t toText(qsizetype row, int field, TextPool& texts) const;
     // The value's text form read as a double (how `r` is read).
     double textToDouble(qsizetype row, int field) const;
     // The number at the start of the value's text form (quillon::leadingNumber; a text that

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "model/Palette.h"
 #include "display/Navigator.h"
+#include "model/Palette.h"
 
 namespace quillon {
 
@@ -21,37 +21,35 @@ struct PaletteTable {
     QRgb operator()(PaletteIndex index) const { return rgb[static_cast<unsigned>(index) & 15u]; }
 };
 
-// The walk over the records is bound by memory: asking for the ones a few steps ahead keeps the
-// loads in flight. Only a record's leading coordinates and colour are read, which may straddle
-// two cache lines.
-constexpr std::ptrdiff_t kAhead = 16;
-template <class Record>
-void prefetch(const Record* r) {
-    constexpr size_t kLeading = 5 * sizeof(double);  // the most a record's drawn fields take
-    const auto* bytes = reinterpret_cast<const char*>(r);
-    __builtin_prefetch(bytes);
-    __builtin_prefetch(bytes + kLeading - 1);
+// The walk over the places is bound by memory: asking for the ones a few steps ahead keeps the
+// loads in flight.
+constexpr size_t kAhead = 16;
+template <class Where>
+void prefetch(const Where* w) {
+    __builtin_prefetch(w);
 }
 
 // Walks a layer's records in order, a run of kRecordsPerRun at a time: the records of a run that
-// outOfView says cannot show go to passed, the others to drawn, each with whether it is the
-// layer's last. Without bounds for every run, every record is drawn.
-template <class Record, class OutOfView, class Passed, class Drawn>
-void forEachRun(const std::vector<Record>& records, const std::vector<RunBounds>& runs,
-                OutOfView outOfView, Passed passed, Drawn drawn) {
-    const bool haveRuns = runs.size() == runCount(records.size());
-    const Record* const all = records.data();
-    const Record* const end = all + records.size();
-    for (size_t run = 0; run * kRecordsPerRun < records.size(); ++run) {
-        const Record* const first = all + run * kRecordsPerRun;
-        const Record* const last = std::min(end, first + kRecordsPerRun);
+// outOfView says cannot show go to passed, the others to drawn, each with its index and whether
+// it is the layer's last. Without bounds for every run, every record is drawn. The blank record
+// of an empty result is neither.
+template <class Set, class OutOfView, class Passed, class Drawn>
+void forEachRun(const Set& set, OutOfView outOfView, Passed passed, Drawn drawn) {
+    if (set.isPlaceholder()) return;
+    const auto& places = set.places();
+    const auto& runs = set.runs();
+    const size_t n = places.size();
+    const bool haveRuns = runs.size() == runCount(n);
+    for (size_t run = 0; run * kRecordsPerRun < n; ++run) {
+        const size_t first = run * kRecordsPerRun;
+        const size_t last = std::min(n, first + kRecordsPerRun);
         if (haveRuns && outOfView(runs[run])) {
-            for (const Record* it = first; it != last; ++it) passed(*it, it + 1 == end);
+            for (size_t i = first; i != last; ++i) passed(i, i + 1 == n);
             continue;
         }
-        for (const Record* it = first; it != last; ++it) {
-            if (end - it > kAhead) prefetch(it + kAhead);
-            drawn(*it, it + 1 == end);
+        for (size_t i = first; i != last; ++i) {
+            if (n - i > kAhead) prefetch(&places[i + kAhead]);
+            drawn(i, i + 1 == n);
         }
     }
 }
@@ -59,68 +57,61 @@ void forEachRun(const std::vector<Record>& records, const std::vector<RunBounds>
 }  // namespace
 
 float BoardRenderer::symbolSize(const BoardModel& model) {
-    return static_cast<float>(static_cast<double>(model.zoomScale) / model.pinSize);
+    return static_cast<float>(static_cast<double>(model.view.zoomScale) / model.settings.pinSize);
 }
 
-void BoardRenderer::Redraw(const BoardModel& model, DrawingSurface& picture,
-                           DrawingSurface& navigator, bool showPartNames) {
+void BoardRenderer::Redraw(const BoardModel& model, bool showPartNames, DrawingSurface& picture,
+                           DrawingSurface& navigator, const std::optional<QImage>& navigatorImage) {
     if (!model.loaded()) return;
     picture.setPicture(std::nullopt);  // the rubber band's background goes
     picture.Cls();
-    DrawOutline(model, picture);
+    DrawOutline(model.board->outline, picture);
     DrawPins(model, picture);
     DrawParts(model, picture, showPartNames);
     DrawNails(model, picture);
-    DrawNavigator(model, navigator, picture.Width(), picture.Height());
+    DrawNavigator(model.view, navigatorImage, navigator, picture.Width(), picture.Height());
 }
 
-void BoardRenderer::DrawOutline(const BoardModel& model, DrawingSurface& picture) {
-    // Neighbours of one group are joined; nothing closes the shape.
-    const auto& outline = model.arrays->outline;
-    for (size_t i = 0; i + 1 < outline.size(); ++i) {
-        const OutlinePoint& a = outline[i];
-        const OutlinePoint& b = outline[i + 1];
-        if (a.group != b.group) continue;
-        picture.Line(static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
-                     static_cast<float>(b.y), kOutlineColor);
-    }
+void BoardRenderer::DrawOutline(const std::vector<OutlinePoint>& outline, DrawingSurface& picture) {
+    drawOutline(outline, 1, picture);
 }
 
 void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
-    const BoardArrays& a = *model.arrays;
-    const auto& pins = model.showingTop ? a.topPins : a.bottomPins;
-    const auto& runs = model.showingTop ? a.topPinRuns : a.bottomPinRuns;
+    const Board& board = *model.board;
+    const PinRecords& pins = board.face(model.view.side()).pins;
     const float s = symbolSize(model);
     const PaletteTable palette;
     const float w = picture.Width();
     const float h = picture.Height();
-    const PaletteIndex base = model.baseColor;
-    const PinRecord* last = nullptr;
+    const PaletteIndex base = model.settings.baseColor;
+    const Point* last = nullptr;
     picture.circlePen(s).withFixedStamp([&](const auto& pen) {
         const auto inside = pen.inside(w, h);  // culled in and wholly in the image
         forEachRun(
-            pins, runs,
+            pins,
             // A run wholly out of view has no pin to draw, hence none to label.
-            [&](const RunBounds& b) { return !b.mayHaveInside(w, h); },
-            [](const PinRecord&, bool) {},
-            [&](const PinRecord& pin, bool) {
+            [&](const RunBounds& b) { return !b.mayHaveInside(w, h); }, [](size_t, bool) {},
+            [&](size_t i, bool) {
                 // Culled by the centre, strictly inside the outer size, in single precision.
-                const auto x = static_cast<float>(pin.x);
-                const auto y = static_cast<float>(pin.y);
+                const Point& at = pins.place(i);
+                const auto x = static_cast<float>(at.x);
+                const auto y = static_cast<float>(at.y);
+                const PaletteIndex color = pins.color(i);
                 if (inside.contains(x, y)) {
-                    pen.drawInside(x, y, palette(pin.color));
+                    pen.drawInside(x, y, palette(color));
                 } else {
                     if (!(0 < x && x < w && 0 < y && y < h)) return;
-                    pen.draw(x, y, palette(pin.color));
+                    pen.draw(x, y, palette(color));
                 }
-                last = &pin;
-                if (pin.color != base) [[unlikely]] {
+                last = &at;
+                if (color != base) [[unlikely]] {
                     // The circle leaves the position at the centre: the label starts there.
+                    const PinInfo& info = pins.info(i);
                     picture.setCurrentPosition(x, y);
                     label_.clear();
-                    label_ += pin.part;
+                    label_ += board.text(info.part);
                     label_ += u'.';
-                    label_ += pin.name;
+                    label_ += board.text(info.name);
                     picture.Print(label_);
                     last = nullptr;  // Print moved the position on
                 }
@@ -131,59 +122,62 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
 
 void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
                               bool showPartNames) {
-    const BoardArrays& a = *model.arrays;
-    const auto& parts = model.showingTop ? a.topParts : a.bottomParts;
-    const auto& runs = model.showingTop ? a.topPartRuns : a.bottomPartRuns;
+    const Board& board = *model.board;
+    const PartRecords& parts = board.face(model.view.side()).parts;
     const PaletteTable palette;
     const DrawingSurface::ShapePen pen = picture.shapePen();
     // A box is drawn from (x2, y2) to (x1, y1): its name starts at (x1, y1), and the layer's last
     // box leaves the position there.
-    const auto name = [&](const PartRecord& part, bool lastOfLayer) {
-        const bool named = part.color != model.partBaseColor || showPartNames;
+    const auto name = [&](size_t i, bool lastOfLayer) {
+        const bool named = parts.color(i) != model.settings.partBaseColor || showPartNames;
         if (!named && !lastOfLayer) return;
-        picture.setCurrentPosition(static_cast<float>(part.x1), static_cast<float>(part.y1));
-        if (named) picture.Print(part.name);
+        const Box& box = parts.place(i);
+        picture.setCurrentPosition(static_cast<float>(box.x1), static_cast<float>(box.y1));
+        if (named) picture.Print(board.text(parts.info(i).name));
     };
     forEachRun(
-        parts, runs,
+        parts,
         [&](const RunBounds& b) {
             return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
         },
         name,  // no box of such a run shows; the names of marked parts still may
-        [&](const PartRecord& part, bool lastOfLayer) {
-            pen.box(static_cast<float>(part.x2), static_cast<float>(part.y2),
-                    static_cast<float>(part.x1), static_cast<float>(part.y1), palette(part.color));
-            name(part, lastOfLayer);
+        [&](size_t i, bool lastOfLayer) {
+            const Box& box = parts.place(i);
+            pen.box(static_cast<float>(box.x2), static_cast<float>(box.y2),
+                    static_cast<float>(box.x1), static_cast<float>(box.y1),
+                    palette(parts.color(i)));
+            name(i, lastOfLayer);
         });
 }
 
 void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
-    const BoardArrays& a = *model.arrays;
-    const auto& nails = model.showingTop ? a.topNails : a.bottomNails;
-    const auto& runs = model.showingTop ? a.topNailRuns : a.bottomNailRuns;
+    const Board& board = *model.board;
+    const NailRecords& nails = board.face(model.view.side()).nails;
     const double s = symbolSize(model);
     const PaletteTable palette;
     const DrawingSurface::ShapePen pen = picture.shapePen();
     // A diamond ends at its top vertex: the name starts there, and the layer's last diamond
     // leaves the position there.
-    const auto name = [&](const NailRecord& nail, bool lastOfLayer) {
-        const bool named = nail.color != model.baseColor;
+    const auto name = [&](size_t i, bool lastOfLayer) {
+        const bool named = nails.color(i) != model.settings.baseColor;
         if (!named && !lastOfLayer) return;
-        picture.setCurrentPosition(static_cast<float>(nail.x), static_cast<float>(nail.y - s));
-        if (named) picture.Print(nail.nail);
+        const Point& at = nails.place(i);
+        picture.setCurrentPosition(static_cast<float>(at.x), static_cast<float>(at.y - s));
+        if (named) picture.Print(board.text(nails.info(i).nail));
     };
     forEachRun(
-        nails, runs,
+        nails,
         [&](const RunBounds& b) {
             return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s);
         },
         name,  // no diamond of such a run shows; the names of marked nails still may
-        [&](const NailRecord& nail, bool lastOfLayer) {
-            pen.diamond(static_cast<float>(nail.x), static_cast<float>(nail.y),
-                        static_cast<float>(nail.y - s), static_cast<float>(nail.x - s),
-                        static_cast<float>(nail.y + s), static_cast<float>(nail.x + s),
-                        palette(nail.color));
-            name(nail, lastOfLayer);
+        [&](size_t i, bool lastOfLayer) {
+            const Point& at = nails.place(i);
+            pen.diamond(static_cast<float>(at.x), static_cast<float>(at.y),
+                        static_cast<float>(at.y - s), static_cast<float>(at.x - s),
+                        static_cast<float>(at.y + s), static_cast<float>(at.x + s),
+                        palette(nails.color(i)));
+            name(i, lastOfLayer);
         });
 }
 

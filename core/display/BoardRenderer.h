@@ -2,22 +2,25 @@
 // Draws one face of the loaded board into the board picture: outline, pins, part boxes, nails and
 // their labels, then the navigator. No scene and no cache: every Redraw draws everything again
 // straight from the records, whose coordinates are already twips of the picture.
+#include <QImage>
 #include <QString>
+#include <optional>
+#include <vector>
 
-#include "model/BoardModel.h"
 #include "display/DrawingSurface.h"
+#include "model/BoardModel.h"
 
 namespace quillon {
 
 class BoardRenderer {
 public:
-    // Clears the board picture and draws the face that model.showingTop selects, then the
-    // navigator. Never changes the model. Does nothing before a board is loaded.
-    void Redraw(const BoardModel& model, DrawingSurface& picture, DrawingSurface& navigator,
-                bool showPartNames);
+    // Clears the board picture and draws the face that the view shows, then the navigator over
+    // its background. Never changes the model. Does nothing before a board is loaded.
+    void Redraw(const BoardModel& model, bool showPartNames, DrawingSurface& picture,
+                DrawingSurface& navigator, const std::optional<QImage>& navigatorImage);
 
     // The four layers, in the order Redraw draws them.
-    static void DrawOutline(const BoardModel& model, DrawingSurface& picture);
+    static void DrawOutline(const std::vector<OutlinePoint>& outline, DrawingSurface& picture);
     void DrawPins(const BoardModel& model, DrawingSurface& picture);
     static void DrawParts(const BoardModel& model, DrawingSurface& picture, bool showPartNames);
     static void DrawNails(const BoardModel& model, DrawingSurface& picture);

@@ -13,8 +13,7 @@ namespace quillon {
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440.0;
-constexpr double kTwipsPerMillimetre = 1440.0 / 25.4;
+constexpr double kTwipsPerMillimetre = kTwipsPerInch / 25.4;
 constexpr int kMaxPixels = 32767;
 
 // Shapes are drawn as a plain copy of an opaque colour.
@@ -212,13 +211,12 @@ DrawingSurface::CirclePen::Inside DrawingSurface::CirclePen::inside(float w, flo
     return box;
 }
 
-bool DrawingSurface::beyondOneEdge(float minX, float minY, float maxX, float maxY,
-                                   double margin) {
+bool DrawingSurface::beyondOneEdge(float minX, float minY, float maxX, float maxY, double margin) {
     const raster::Target& t = pixels();
     // Slack for points worked out in single precision from bounded ones (a diamond's vertices),
     // which may round a little beyond the widened bounds.
-    const double size = std::abs(double(minX)) + std::abs(double(maxX)) +
-                        std::abs(double(minY)) + std::abs(double(maxY));
+    const double size = std::abs(double(minX)) + std::abs(double(maxX)) + std::abs(double(minY)) +
+                        std::abs(double(maxY));
     const double m = (std::abs(margin) + 1e-6 * size) * ppu_ + 2.0;
     return devX(maxX) + m < 0.0 || devX(minX) - m >= t.width || devY(maxY) + m < 0.0 ||
            devY(minY) - m >= t.height;

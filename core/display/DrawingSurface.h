@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "display/PixelRaster.h"
+#include "display/Twips.h"
 
 namespace quillon {
 
@@ -50,7 +51,7 @@ public:
     double logicalDpi() const { return dpi_; }
     double devicePixelRatio() const { return dpr_; }
     // Device pixels per twip.
-    double pixelsPerTwip() const { return dpi_ / 1440.0 * dpr_; }
+    double pixelsPerTwip() const { return twipsToPixels(1, dpi_) * dpr_; }
 
     // Inner drawing area in the current scale mode (the whole outer area: the surface has no
     // border of its own).
@@ -127,12 +128,18 @@ public:
         template <class Body>
         void withFixedStamp(Body&& body) const {
             switch (ready_.count) {
-                case 1: return body(Fixed<1>(*this));
-                case 4: return body(Fixed<4>(*this));
-                case 12: return body(Fixed<12>(*this));
-                case 16: return body(Fixed<16>(*this));
-                case 24: return body(Fixed<24>(*this));
-                default: return body(*this);
+                case 1:
+                    return body(Fixed<1>(*this));
+                case 4:
+                    return body(Fixed<4>(*this));
+                case 12:
+                    return body(Fixed<12>(*this));
+                case 16:
+                    return body(Fixed<16>(*this));
+                case 24:
+                    return body(Fixed<24>(*this));
+                default:
+                    return body(*this);
             }
         }
 
@@ -288,8 +295,8 @@ private:
     std::optional<QImage> picture_;
     mutable bool pixelsKnown_ = false;
     raster::Target pixels_;
-    double tpu_ = 1;              // twips per unit of the scale mode
-    double ppu_ = 96.0 / 1440.0;  // device pixels per unit of the scale mode
+    double tpu_ = 1;                     // twips per unit of the scale mode
+    double ppu_ = 96.0 / kTwipsPerInch;  // device pixels per unit of the scale mode
     raster::CircleStamp circles_;
     raster::DiamondStamp diamonds_;
     std::unique_ptr<raster::TextStamps> text_;

@@ -1,59 +1,23 @@
 #pragma once
-// The one board model of the viewer: the loaded records and the whole state of the view.
-#include <QImage>
-#include <QString>
-#include <array>
-#include <cstdint>
+// The one model of the viewer, in parts with one owner each: the loaded board, the view of it,
+// the marks (the only writer of record colours after a load) and the tuning constants. The
+// viewer owns it and hands it out read-only; it changes only through the viewer's operations.
 #include <optional>
 
-#include "model/IndexList.h"
-#include "model/Records.h"
+#include "model/Board.h"
+#include "model/Marks.h"
+#include "model/Settings.h"
+#include "model/ViewState.h"
 
 namespace quillon {
 
 struct BoardModel {
-    // The seven arrays; nullopt until the first successful load, so nothing can walk them then.
-    std::optional<BoardArrays> arrays;
+    std::optional<Board> board;  // none until the first successful load
+    ViewState view;
+    Marks marks;
+    Settings settings;
 
-    std::optional<QImage> navigatorImage;  // outline at navigator scale, top face, no frame
-    double centerX = 0;                     // display centre of the board's extent
-    double centerY = 0;
-    double boardWidth = 0;   // board units that the picture spans at the last load's fit
-    double boardHeight = 0;
-    float lastX = 0;  // pointer at the last move over the picture
-    float lastY = 0;
-    float pressX = 0;  // pointer when a button last went down
-    float pressY = 0;
-    bool showingTop = false;
-    int32_t zoomScale = 250;  // display units per board unit
-    int16_t pinSize = 130;    // radius of a drawn pin = zoomScale / pinSize
-    float partMargin = 1.1f;  // part-box margin in pin radii
-    int32_t findZoomScale = 4000;
-    PaletteIndex baseColor = 7;
-    PaletteIndex pickColor = 10;
-    std::array<PaletteIndex, 4> findColors = {12, 11, 10, 13};
-    PaletteIndex partBaseColor = 8;
-    PaletteIndex partPickColor = 10;
-    std::optional<QImage> savedImage;  // picture at button down, for the rubber band
-    int16_t pressButton = 0;           // 1 left, 2 right
-    bool dragging = false;
-    bool doubleClicked = false;
-    IndexList topPinMarks;
-    IndexList bottomPinMarks;
-    IndexList topPartMarks;
-    IndexList bottomPartMarks;
-    IndexList topNailMarks;
-    IndexList bottomNailMarks;
-    QString commandLine;
-
-    bool loaded() const { return arrays.has_value(); }
-    Side side() const { return showingTop ? Side::Top : Side::Bottom; }
-
-    // Empties the six mark lists; no record changes colour.
-    void ResetMarkLists();
+    bool loaded() const { return board.has_value(); }
 };
-
-// "TOP" or "Bottom", the caption that names the face shown.
-QString faceLabel(Side side);
 
 }  // namespace quillon

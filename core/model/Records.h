@@ -1,15 +1,11 @@
 #pragma once
 // The records of a board. Every coordinate is in display units (twips of the board picture),
 // converted once by the loader and rewritten in place by every view change.
-//
-// Each record keeps its coordinates and colour first, together in one cache line: a redraw
-// reads only those, and walks hundreds of thousands of records per frame.
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 #include "model/Palette.h"
-#include "model/RunBounds.h"
+#include "model/TextPool.h"
 
 namespace quillon {
 
@@ -20,55 +16,47 @@ struct OutlinePoint {
     int16_t group = 0;  // neighbours of the same group are joined
 };
 
-struct PinRecord {
+// Where a pin or a nail is.
+struct Point {
     double x = 0;
     double y = 0;
-    PaletteIndex color = 0;
-    int16_t pin = 0;
-    int16_t layer = 0;  // 1 top, 2 bottom, 0 both faces
-    QString name;
-    QString part;
-    QString net;
 };
 
-struct PartRecord {
-    double x1 = 0;  // (x1, y1) and (x2, y2) are opposite corners; upper-left first at load
+// A part's box: (x1, y1) and (x2, y2) are opposite corners, the upper-left first at load.
+struct Box {
+    double x1 = 0;
     double y1 = 0;
     double x2 = 0;
     double y2 = 0;
-    PaletteIndex color = 0;
-    QString name;
 };
 
-struct NailRecord {
-    double x = 0;
-    double y = 0;
-    PaletteIndex color = 0;
-    QString nail;
-    QString type;
-    QString grid;
-    QString netName;
+// What a pin is, beside where it is and its colour.
+struct PinInfo {
+    int16_t pin = 0;
+    int16_t layer = 0;  // 1 top, 2 bottom, 0 both faces
+    TextId name = 0;
+    TextId part = 0;
+    TextId net = 0;
+};
+
+struct PartInfo {
+    TextId name = 0;
+};
+
+struct NailInfo {
+    TextId nail = 0;
+    TextId type = 0;
+    TextId grid = 0;
+    TextId netName = 0;
 };
 
 enum class Side { Top, Bottom };
 
-// The seven record arrays of one loaded board. They exist only together: a board is loaded
-// whole or not at all. An empty query result gives one blank record, never an empty array.
-struct BoardArrays {
-    std::vector<OutlinePoint> outline;
-    std::vector<PinRecord> bottomPins;
-    std::vector<PinRecord> topPins;
-    std::vector<PartRecord> bottomParts;
-    std::vector<PartRecord> topParts;
-    std::vector<NailRecord> bottomNails;
-    std::vector<NailRecord> topNails;
-    // Bounds of runs of kRecordsPerRun records of the arrays above, made by the view transforms.
-    std::vector<RunBounds> bottomPinRuns;
-    std::vector<RunBounds> topPinRuns;
-    std::vector<RunBounds> bottomPartRuns;
-    std::vector<RunBounds> topPartRuns;
-    std::vector<RunBounds> bottomNailRuns;
-    std::vector<RunBounds> topNailRuns;
-};
+inline Side otherSide(Side side) {
+    return side == Side::Top ? Side::Bottom : Side::Top;
+}
+
+// "TOP" or "Bottom", the caption that names the face shown.
+QString faceLabel(Side side);
 
 }  // namespace quillon

@@ -18,7 +18,11 @@ std::optional<T> roundToInt(double v) {
     return static_cast<T>(r);
 }
 
-inline std::optional<int16_t> roundToInt16(double v) { return roundToInt<int16_t>(v); }
-inline std::optional<int32_t> roundToInt32(double v) { return roundToInt<int32_t>(v); }
+inline std::optional<int16_t> roundToInt16(double v) {
+    return roundToInt<int16_t>(v);
+}
+inline std::optional<int32_t> roundToInt32(double v) {
+    return roundToInt<int32_t>(v);
+}
 
 }  // namespace quillon

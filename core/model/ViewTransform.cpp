@@ -7,11 +7,13 @@ namespace {
 
 // Applies f to every point of the records, and makes the bounds of each run of records from the
 // new values on the way.
-template <typename Record, typename F>
-void moveRecords(std::vector<Record>& records, std::vector<RunBounds>& runs, F f) {
-    runs.assign(runCount(records.size()), RunBounds{});
-    for (size_t i = 0; i < records.size(); ++i) {
-        Record& r = records[i];
+template <typename Set, typename F>
+void moveRecords(Set& set, F f) {
+    auto& places = set.places();
+    auto& runs = set.runs();
+    runs.assign(runCount(places.size()), RunBounds{});
+    for (size_t i = 0; i < places.size(); ++i) {
+        auto& r = places[i];
         RunBounds& b = runs[i / kRecordsPerRun];
         if constexpr (requires { r.x1; }) {
             // A part box is two points.
@@ -29,64 +31,63 @@ void moveRecords(std::vector<Record>& records, std::vector<RunBounds>& runs, F f
 // Applies f(x, y) to every stored point of both faces, in the fixed walking order, then to the
 // centre.
 template <typename F>
-void forEachPoint(BoardModel& model, F f) {
-    BoardArrays& a = *model.arrays;
-    for (auto& p : a.outline) f(p.x, p.y);
-    moveRecords(a.topPins, a.topPinRuns, f);
-    moveRecords(a.bottomPins, a.bottomPinRuns, f);
-    moveRecords(a.topParts, a.topPartRuns, f);
-    moveRecords(a.bottomParts, a.bottomPartRuns, f);
-    moveRecords(a.topNails, a.topNailRuns, f);
-    moveRecords(a.bottomNails, a.bottomNailRuns, f);
-    f(model.centerX, model.centerY);
+void forEachPoint(Board& board, ViewState& view, F f) {
+    for (auto& p : board.outline) f(p.x, p.y);
+    moveRecords(board.top.pins, f);
+    moveRecords(board.bottom.pins, f);
+    moveRecords(board.top.parts, f);
+    moveRecords(board.bottom.parts, f);
+    moveRecords(board.top.nails, f);
+    moveRecords(board.bottom.nails, f);
+    f(view.centerX, view.centerY);
 }
 
 }  // namespace
 
-bool ZoomAbout(BoardModel& model, float factor, float cx, float cy) {
-    const double p = double(factor) * model.zoomScale;
+bool ZoomAbout(Board& board, ViewState& view, float factor, float cx, float cy) {
+    const double p = double(factor) * view.zoomScale;
     if (p >= kMaxZoomProduct || p <= kMinZoomProduct) return false;
-    model.zoomScale = *roundToInt32(p);  // in range by the test above
+    view.zoomScale = *roundToInt32(p);  // in range by the test above
     const double f = factor, x0 = cx, y0 = cy;
-    forEachPoint(model, [=](double& x, double& y) {
+    forEachPoint(board, view, [=](double& x, double& y) {
         x = x0 + (x - x0) * f;
         y = y0 + (y - y0) * f;
     });
     return true;
 }
 
-void PanCoordinates(BoardModel& model, float dx, float dy) {
+void PanCoordinates(Board& board, ViewState& view, float dx, float dy) {
     const double ddx = dx, ddy = dy;
-    forEachPoint(model, [=](double& x, double& y) {
+    forEachPoint(board, view, [=](double& x, double& y) {
         x += ddx;
         y += ddy;
     });
 }
 
-float ZoomToFitFactor(const BoardModel& model, float W, float H) {
-    const double rx = W / model.boardWidth;
-    const double ry = H / model.boardHeight;
-    const double factor = ry > rx ? W * 0.9 / (model.zoomScale * model.boardWidth)
-                                  : H * 0.9 / (model.zoomScale * model.boardHeight);
+float ZoomToFitFactor(const ViewState& view, float W, float H) {
+    const double rx = W / view.boardWidth;
+    const double ry = H / view.boardHeight;
+    const double factor = ry > rx ? W * 0.9 / (view.zoomScale * view.boardWidth)
+                                  : H * 0.9 / (view.zoomScale * view.boardHeight);
     return static_cast<float>(factor);
 }
 
-float CentringPanX(const BoardModel& model, float W) {
-    return static_cast<float>(double(W) / 2 - model.centerX);
+float CentringPanX(const ViewState& view, float W) {
+    return static_cast<float>(double(W) / 2 - view.centerX);
 }
 
-float CentringPanY(const BoardModel& model, float H) {
-    return static_cast<float>(double(H) / 2 - model.centerY);
+float CentringPanY(const ViewState& view, float H) {
+    return static_cast<float>(double(H) / 2 - view.centerY);
 }
 
-void TurnBoard(BoardModel& model, float W) {
+void TurnBoard(Board& board, ViewState& view, float W) {
     const double w = W;
-    forEachPoint(model, [=](double& x, double&) { x = w - x; });
-    model.showingTop = !model.showingTop;
+    forEachPoint(board, view, [=](double& x, double&) { x = w - x; });
+    view.showingTop = !view.showingTop;
 }
 
-void RotateBoard(BoardModel& model) {
-    forEachPoint(model, [](double& x, double& y) {
+void RotateBoard(Board& board, ViewState& view) {
+    forEachPoint(board, view, [](double& x, double& y) {
         const double oldX = x;
         x = y;
         y = -oldX;

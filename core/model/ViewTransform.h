@@ -1,8 +1,10 @@
 #pragma once
 // View changes without a view matrix: every stored coordinate of both faces is rewritten in place.
-// Arrays are walked in one fixed order: outline, topPins, bottomPins, topParts, bottomParts,
-// topNails, bottomNails, and the board centre last.
-#include "model/BoardModel.h"
+// Arrays are walked in one fixed order: outline, top pins, bottom pins, top parts, bottom parts,
+// top nails, bottom nails, and the board centre last. These are the only writers of coordinates
+// once a board is loaded, and they remake the run bounds on the same walk.
+#include "model/Board.h"
+#include "model/ViewState.h"
 
 namespace quillon {
 
@@ -12,24 +14,24 @@ inline constexpr double kMaxZoomProduct = 256000;
 
 // Scales the view by factor about (cx, cy). Returns false, changing nothing, when
 // factor x zoomScale would leave the open range (30, 256000). Does not redraw.
-bool ZoomAbout(BoardModel& model, float factor, float cx, float cy);
+bool ZoomAbout(Board& board, ViewState& view, float factor, float cx, float cy);
 
 // Adds (dx, dy) to every stored coordinate and to the centre; the caller redraws.
-void PanCoordinates(BoardModel& model, float dx, float dy);
+void PanCoordinates(Board& board, ViewState& view, float dx, float dy);
 
 // The factor that brings back the last load's framing in a picture of W x H twips, stored in
 // single precision as the zoom takes it.
-float ZoomToFitFactor(const BoardModel& model, float W, float H);
+float ZoomToFitFactor(const ViewState& view, float W, float H);
 
 // The pan that puts the centre of the board's extent in the middle of a W x H picture.
-float CentringPanX(const BoardModel& model, float W);
-float CentringPanY(const BoardModel& model, float H);
+float CentringPanX(const ViewState& view, float W);
+float CentringPanY(const ViewState& view, float H);
 
 // Mirrors the view about x = W / 2 and shows the other face. Does not redraw.
-void TurnBoard(BoardModel& model, float W);
+void TurnBoard(Board& board, ViewState& view, float W);
 
 // A quarter turn counter-clockwise on screen about the display origin: (x, y) -> (y, -x).
 // Exact, so four of them give back every stored value. Does not redraw or re-centre.
-void RotateBoard(BoardModel& model);
+void RotateBoard(Board& board, ViewState& view);
 
 }  // namespace quillon

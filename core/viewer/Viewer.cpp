@@ -1,9 +1,9 @@
 #include "viewer/Viewer.h"
 
-#include <QFileInfo>
-
 #include "boardfile/BoardError.h"
+#include "boardfile/BoardFileCheck.h"
 #include "boardfile/BoardLoader.h"
+#include "display/Navigator.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
 
@@ -30,9 +30,7 @@ void Viewer::LoadBoard(const QString& path) {
     const BusyPointer busy(window_);
     const float W = picture_.Width();
     const float H = picture_.Height();
-    LoadedBoard loaded = loadBoardFile(
-        path, W, H, loaderSettingsOf(model_),
-        [this](const QString& text) { window_.showMessage(text, MessageIcon::Error); });
+    LoadedBoard loaded = loadBoardFile(path, W, H, model_.settings);
     // The navigator shows the outline shrunk by a whole number; check it before anything changes.
     const float navWidth = navigator_.Width();
     const auto ratio = navWidth > 0 ? roundToInt32(W / navWidth) : std::nullopt;
@@ -42,31 +40,20 @@ void Viewer::LoadBoard(const QString& path) {
                            "for its overview picture")
                 .arg(path));
 
-    // Everything has been read: the shown board is replaced in one step.
-    model_.arrays = std::move(loaded.arrays);
-    model_.centerX = loaded.centerX;
-    model_.centerY = loaded.centerY;
-    model_.boardWidth = loaded.boardWidth;
-    model_.boardHeight = loaded.boardHeight;
-    model_.zoomScale = loaded.zoomScale;
-    model_.showingTop = true;
-    model_.ResetMarkLists();
+    // Everything has been read. The notices of empty results first, then the shown board is
+    // replaced in one step.
+    for (const QString& notice : loaded.notices) window_.showMessage(notice, MessageIcon::Error);
+    model_.board = std::move(loaded.board);
+    model_.view = loaded.view;
+    model_.marks.ResetMarkLists();
     window_.setFaceLabel(faceLabel(Side::Top));
     window_.setCaption(path);
     Redraw();
 
-    // The navigator's background: the top-face outline at navigator scale, without a frame.
+    // The navigator's background: the top-face outline at navigator scale, without a frame until
+    // the next redraw draws one.
     window_.setNavigatorVisible(true);
-    navigator_.setPicture(std::nullopt);
-    navigator_.Cls();
-    const auto& outline = model_.arrays->outline;
-    const double k = *ratio;
-    for (size_t i = 0; i + 1 < outline.size(); ++i) {
-        if (outline[i].group != outline[i + 1].group) continue;
-        navigator_.Line(float(outline[i].x / k), float(outline[i].y / k),
-                        float(outline[i + 1].x / k), float(outline[i + 1].y / k), kOutlineColor);
-    }
-    model_.navigatorImage = navigator_.Image();
+    navigatorImage_ = paintNavigatorBackground(model_.board->outline, *ratio, navigator_);
 
     window_.enableBoardCommands();
     window_.focusBoardPicture();
@@ -77,8 +64,6 @@ bool Viewer::OpenBoard(const QString& path) {
     try {
         LoadBoard(path);
         return true;
-    } catch (const NoOutline&) {
-        return false;  // its notice has been shown
     } catch (const BoardError& e) {
         window_.showMessage(e.message(), MessageIcon::Error);
         return false;
@@ -86,28 +71,29 @@ bool Viewer::OpenBoard(const QString& path) {
 }
 
 void Viewer::Activate() {
-    if (model_.commandLine.isEmpty()) return;
-    const QFileInfo info(model_.commandLine);
-    if (!info.exists() || !info.isFile()) return;  // tried again at the next activation
+    if (commandLine_.isEmpty() || !boardFileExists(commandLine_))
+        return;  // tried again at the next activation
     // Emptied before the load: a failure shows its message once, not at every activation.
-    const QString path = model_.commandLine;
-    model_.commandLine.clear();
+    const QString path = commandLine_;
+    commandLine_.clear();
     OpenBoard(path);
 }
 
 void Viewer::Redraw() {
     if (!model_.loaded()) return;
-    renderer_.Redraw(model_, picture_, navigator_, window_.showPartNames());
+    renderer_.Redraw(model_, showPartNames_, picture_, navigator_, navigatorImage_);
     window_.surfacesChanged();
 }
 
 void Viewer::PanBy(float dx, float dy) {
-    PanCoordinates(model_, dx, dy);
+    if (!model_.loaded()) return;
+    PanCoordinates(*model_.board, model_.view, dx, dy);
     Redraw();
 }
 
 bool Viewer::ZoomAbout(float factor, float cx, float cy) {
-    return quillon::ZoomAbout(model_, factor, cx, cy);
+    if (!model_.loaded()) return false;
+    return quillon::ZoomAbout(*model_.board, model_.view, factor, cx, cy);
 }
 
 void Viewer::ZoomInStep() {
@@ -121,19 +107,22 @@ void Viewer::ZoomOutStep() {
 }
 
 void Viewer::ZoomToFit() {
+    if (!model_.loaded()) return;
     const float W = picture_.Width(), H = picture_.Height();
-    ZoomAbout(ZoomToFitFactor(model_, W, H), 0, 0);
-    PanBy(CentringPanX(model_, W), CentringPanY(model_, H));
+    ZoomAbout(ZoomToFitFactor(model_.view, W, H), 0, 0);
+    PanBy(CentringPanX(model_.view, W), CentringPanY(model_.view, H));
 }
 
 void Viewer::TurnCommand() {
-    TurnBoard(model_, picture_.Width());
-    window_.setFaceLabel(faceLabel(model_.side()));
+    if (!model_.loaded()) return;
+    TurnBoard(*model_.board, model_.view, picture_.Width());
+    window_.setFaceLabel(faceLabel(model_.view.side()));
     Redraw();
 }
 
 void Viewer::RotateCommand() {
-    RotateBoard(model_);
+    if (!model_.loaded()) return;
+    RotateBoard(*model_.board, model_.view);
     ZoomToFit();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The viewer: owns the one board model and the two drawing surfaces, and carries out the named
-// operations on them. It talks to its window only through WindowInterface.
+// operations on them. It talks to its window only through WindowInterface. Callers read the
+// model through a const view and change it only through these operations.
 #include <QImage>
 #include <QString>
+#include <optional>
 
-#include "model/BoardModel.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
+#include "model/BoardModel.h"
 #include "viewer/WindowInterface.h"
 
 namespace quillon {
@@ -15,13 +17,26 @@ class Viewer {
 public:
     explicit Viewer(WindowInterface& window);
 
-    BoardModel& model() { return model_; }
     const BoardModel& model() const { return model_; }
+    // The window sizes the two surfaces and shows them.
     DrawingSurface& picture() { return picture_; }      // Picture1
     DrawingSurface& navigator() { return navigator_; }  // picNavigate
+    const DrawingSurface& picture() const { return picture_; }
+    const DrawingSurface& navigator() const { return navigator_; }
+    // The navigator's background, made by each load: the top-face outline at navigator scale.
+    const std::optional<QImage>& navigatorImage() const { return navigatorImage_; }
 
-    // Reads the board, fits and centres it, draws it and enables the board commands. Throws
-    // BoardError; a load that fails changes nothing of the model or the screen.
+    // The board named on the command line, loaded at the first activation at which it exists.
+    void setCommandLine(const QString& path) { commandLine_ = path; }
+    const QString& commandLine() const { return commandLine_; }
+    // "&Show part Name": every part of the face shown is named when ticked. Takes effect at the
+    // next Redraw.
+    void setShowPartNames(bool show) { showPartNames_ = show; }
+    bool showPartNames() const { return showPartNames_; }
+
+    // Reads the board, fits and centres it, shows the notices of its empty results, draws it and
+    // enables the board commands. Throws BoardError; a load that fails changes nothing of the
+    // model or the screen and shows no notice.
     void LoadBoard(const QString& path);
     // LoadBoard for a user's request: a failure is shown as a message naming the file, and the
     // board shown before stays. Returns whether the board was loaded.
@@ -42,13 +57,14 @@ public:
     void PaintStartupLogo(const QImage& logo);
 
 private:
-    void paintNavigatorBackground();
-
     WindowInterface& window_;
     BoardModel model_;
     DrawingSurface picture_;
     DrawingSurface navigator_;
     BoardRenderer renderer_;
+    std::optional<QImage> navigatorImage_;
+    QString commandLine_;
+    bool showPartNames_ = false;
 };
 
 }  // namespace quillon

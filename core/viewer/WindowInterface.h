@@ -28,8 +28,6 @@ public:
     // The hourglass pointer while a board loads.
     virtual void setBusy(bool busy) = 0;
     virtual void focusBoardPicture() = 0;
-    // The state of "&Show part Name".
-    virtual bool showPartNames() const = 0;
     // The board picture or the navigator changed and must be shown again.
     virtual void surfacesChanged() = 0;
 };

@@ -91,10 +91,10 @@ TEST(MainWindow, StartsEmptyWithOnlyFileAndHelpUsable) {
 TEST(MainWindow, StartValuesAndCommandLine) {
     MainWindow w(QStringLiteral("/boards/my board.qln"));
     const auto& m = w.viewer().model();
-    EXPECT_EQ(m.commandLine, QStringLiteral("/boards/my board.qln"));
-    EXPECT_EQ(m.zoomScale, 250);
-    EXPECT_EQ(m.pinSize, 130);
-    EXPECT_EQ(m.findZoomScale, 4000);
+    EXPECT_EQ(w.viewer().commandLine(), QStringLiteral("/boards/my board.qln"));
+    EXPECT_EQ(m.view.zoomScale, 250);
+    EXPECT_EQ(m.settings.pinSize, 130);
+    EXPECT_EQ(m.settings.findZoomScale, 4000);
 }
 
 TEST(MainWindow, LabelsUseThePinnedFont) {
@@ -122,24 +122,24 @@ TEST(MainWindow, ViewMenuEntriesRunTheirCommands) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.openChosenFile(path);
     ASSERT_TRUE(w.viewer().model().loaded());
-    const int32_t fit = w.viewer().model().zoomScale;
+    const int32_t fit = w.viewer().model().view.zoomScale;
     auto* face = w.findChild<QLabel*>(QStringLiteral("lblTB"));
     EXPECT_EQ(face->text(), QStringLiteral("TOP"));
 
     w.action(QStringLiteral("mnuZoomin"))->trigger();
-    EXPECT_EQ(w.viewer().model().zoomScale, fit * 2);
+    EXPECT_EQ(w.viewer().model().view.zoomScale, fit * 2);
     w.action(QStringLiteral("mnuZoomout"))->trigger();
-    EXPECT_EQ(w.viewer().model().zoomScale, fit);
+    EXPECT_EQ(w.viewer().model().view.zoomScale, fit);
     w.action(QStringLiteral("mnuTurn"))->trigger();
     EXPECT_EQ(face->text(), QStringLiteral("Bottom"));
-    EXPECT_FALSE(w.viewer().model().showingTop);
+    EXPECT_FALSE(w.viewer().model().view.showingTop);
     w.action(QStringLiteral("mnuZoomin"))->trigger();
     w.action(QStringLiteral("mnuZoomPerfect"))->trigger();
-    EXPECT_EQ(w.viewer().model().zoomScale, fit);
-    const double x = w.viewer().model().arrays->topPins[0].x;
+    EXPECT_EQ(w.viewer().model().view.zoomScale, fit);
+    const double x = w.viewer().model().board->top.pins.place(0).x;
     w.action(QStringLiteral("mnuRotate"))->trigger();
-    EXPECT_NE(w.viewer().model().arrays->topPins[0].x, x);
-    EXPECT_EQ(w.viewer().model().zoomScale, fit);
+    EXPECT_NE(w.viewer().model().board->top.pins.place(0).x, x);
+    EXPECT_EQ(w.viewer().model().view.zoomScale, fit);
     // Every board command stays enabled after a later load fails.
     auto seen = quillon::test::whenModal<QMessageBox>(
         [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "BoardBuilder.h"
 #include "TestBoards.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardLoader.h"
@@ -13,16 +14,8 @@ using namespace quillon::test;
 
 namespace {
 
-struct Loaded {
-    LoadedBoard board;
-    QStringList notices;
-};
-
-Loaded load(const QString& path, float W = 900, float H = 600) {
-    Loaded out;
-    out.board = loadBoardFile(path, W, H, LoaderSettings{},
-                              [&](const QString& text) { out.notices << text; });
-    return out;
+LoadedBoard load(const QString& path, float W = 900, float H = 600) {
+    return loadBoardFile(path, W, H, Settings{});
 }
 
 // The message a failed load throws, or "" when it loads.
@@ -39,45 +32,45 @@ QString failure(const QString& path) {
 
 TEST(BoardLoader, WorkedExampleToTheDigit) {
     QTemporaryDir dir;
-    const Loaded l = load(writeBoard(dir, QStringLiteral("example.qln"), exampleBoard()));
-    const LoadedBoard& b = l.board;
+    const LoadedBoard l = load(writeBoard(dir, QStringLiteral("example.qln"), exampleBoard()));
+    const LoadedBoard& b = l;
     EXPECT_TRUE(l.notices.isEmpty());
-    EXPECT_EQ(b.zoomScale, 81);
-    EXPECT_DOUBLE_EQ(b.boardWidth, 10);
-    EXPECT_DOUBLE_EQ(b.boardHeight, 600.0 / 90);
-    EXPECT_DOUBLE_EQ(b.centerX, 450);
-    EXPECT_DOUBLE_EQ(b.centerY, 300);
+    EXPECT_EQ(b.view.zoomScale, 81);
+    EXPECT_DOUBLE_EQ(b.view.boardWidth, 10);
+    EXPECT_DOUBLE_EQ(b.view.boardHeight, 600.0 / 90);
+    EXPECT_DOUBLE_EQ(b.view.centerX, 450);
+    EXPECT_DOUBLE_EQ(b.view.centerY, 300);
     // The corner (0, 5) lands at (45, 97.5), the corner (10, 0) at (855, 502.5).
-    EXPECT_DOUBLE_EQ(b.arrays.outline[3].x, 45);
-    EXPECT_DOUBLE_EQ(b.arrays.outline[3].y, 97.5);
-    EXPECT_DOUBLE_EQ(b.arrays.outline[1].x, 855);
-    EXPECT_DOUBLE_EQ(b.arrays.outline[1].y, 502.5);
-    EXPECT_EQ(b.arrays.outline[0].group, 1);
-    EXPECT_DOUBLE_EQ(b.arrays.outline[0].r, 1);
+    EXPECT_DOUBLE_EQ(b.board.outline[3].x, 45);
+    EXPECT_DOUBLE_EQ(b.board.outline[3].y, 97.5);
+    EXPECT_DOUBLE_EQ(b.board.outline[1].x, 855);
+    EXPECT_DOUBLE_EQ(b.board.outline[1].y, 502.5);
+    EXPECT_EQ(b.board.outline[0].group, 1);
+    EXPECT_DOUBLE_EQ(b.board.outline[0].r, 1);
 
     // Pins: layer 1 or 0 on top, 2 or 0 below; part boxes have a margin of 1.1 pin radii.
-    ASSERT_EQ(b.arrays.topPins.size(), 3u);
-    ASSERT_EQ(b.arrays.bottomPins.size(), 3u);
-    EXPECT_EQ(b.arrays.topPins[2].part, QStringLiteral("J1"));
-    EXPECT_EQ(b.arrays.bottomPins[2].part, QStringLiteral("J1"));
-    EXPECT_DOUBLE_EQ(b.arrays.topPins[0].x, 2 * 81 + 45);
-    EXPECT_DOUBLE_EQ(b.arrays.topPins[0].y, -2 * 81 + 502.5);
-    EXPECT_EQ(b.arrays.topPins[1].pin, 2);
-    EXPECT_EQ(b.arrays.topPins[1].net, QStringLiteral("VCC"));
-    EXPECT_EQ(b.arrays.topPins[0].color, 7);
+    ASSERT_EQ(b.board.top.pins.size(), 3u);
+    ASSERT_EQ(b.board.bottom.pins.size(), 3u);
+    EXPECT_EQ(pinAt(b.board, Side::Top, 2).part, QStringLiteral("J1"));
+    EXPECT_EQ(pinAt(b.board, Side::Bottom, 2).part, QStringLiteral("J1"));
+    EXPECT_DOUBLE_EQ(pinAt(b.board, Side::Top, 0).x, 2 * 81 + 45);
+    EXPECT_DOUBLE_EQ(pinAt(b.board, Side::Top, 0).y, -2 * 81 + 502.5);
+    EXPECT_EQ(pinAt(b.board, Side::Top, 1).pin, 2);
+    EXPECT_EQ(pinAt(b.board, Side::Top, 1).net, QStringLiteral("VCC"));
+    EXPECT_EQ(pinAt(b.board, Side::Top, 0).color, 7);
     const double margin = double(1.1f) * 81 / 130;
-    ASSERT_EQ(b.arrays.topParts.size(), 2u);  // J1 and U1, in name order
-    EXPECT_EQ(b.arrays.topParts[0].name, QStringLiteral("J1"));
-    const PartRecord& u1 = b.arrays.topParts[1];
+    ASSERT_EQ(b.board.top.parts.size(), 2u);  // J1 and U1, in name order
+    EXPECT_EQ(partAt(b.board, Side::Top, 0).name, QStringLiteral("J1"));
+    const PartView u1 = partAt(b.board, Side::Top, 1);
     EXPECT_DOUBLE_EQ(u1.x1, 2 * 81 - margin + 45);
     EXPECT_DOUBLE_EQ(u1.x2, 3 * 81 + margin + 45);
     EXPECT_DOUBLE_EQ(u1.y1, -2 * 81 - margin + 502.5);
     EXPECT_DOUBLE_EQ(u1.y2, -2 * 81 + margin + 502.5);
     EXPECT_EQ(u1.color, 8);
-    EXPECT_EQ(b.arrays.topNails[0].nail, QStringLiteral("N1"));
-    EXPECT_EQ(b.arrays.topNails[0].type, QStringLiteral("P100"));
-    EXPECT_EQ(b.arrays.bottomNails[0].grid, QStringLiteral("B2"));
-    EXPECT_EQ(b.arrays.bottomNails[0].netName, QStringLiteral("GND"));
+    EXPECT_EQ(nailAt(b.board, Side::Top, 0).nail, QStringLiteral("N1"));
+    EXPECT_EQ(nailAt(b.board, Side::Top, 0).type, QStringLiteral("P100"));
+    EXPECT_EQ(nailAt(b.board, Side::Bottom, 0).grid, QStringLiteral("B2"));
+    EXPECT_EQ(nailAt(b.board, Side::Bottom, 0).netName, QStringLiteral("GND"));
 }
 
 TEST(BoardLoader, ExtentAndFitRules) {
@@ -108,13 +101,12 @@ TEST(BoardLoader, ExtentAndFitRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
-        const LoadedBoard b =
-            load(writeBoard(dir, QStringLiteral("b.qln"), c.spec), c.W, c.H).board;
-        EXPECT_DOUBLE_EQ(b.boardWidth, c.boardWidth);
-        EXPECT_DOUBLE_EQ(b.boardHeight, c.boardHeight);
-        EXPECT_EQ(b.zoomScale, c.zoomScale);
-        EXPECT_NEAR(b.centerX, c.W / 2, 1e-4);  // up to the single-precision pan
-        EXPECT_NEAR(b.centerY, c.H / 2, 1e-4);
+        const LoadedBoard b = load(writeBoard(dir, QStringLiteral("b.qln"), c.spec), c.W, c.H);
+        EXPECT_DOUBLE_EQ(b.view.boardWidth, c.boardWidth);
+        EXPECT_DOUBLE_EQ(b.view.boardHeight, c.boardHeight);
+        EXPECT_EQ(b.view.zoomScale, c.zoomScale);
+        EXPECT_NEAR(b.view.centerX, c.W / 2, 1e-4);  // up to the single-precision pan
+        EXPECT_NEAR(b.view.centerY, c.H / 2, 1e-4);
     }
 }
 
@@ -122,8 +114,8 @@ TEST(BoardLoader, ThreeLayoutColumnsGiveOneChain) {
     QTemporaryDir dir;
     BoardSpec spec = exampleBoard();
     spec.withGroup = false;
-    const LoadedBoard b = load(writeBoard(dir, QStringLiteral("b.qln"), spec)).board;
-    for (const auto& p : b.arrays.outline) EXPECT_EQ(p.group, 0);
+    const LoadedBoard b = load(writeBoard(dir, QStringLiteral("b.qln"), spec));
+    for (const auto& p : b.board.outline) EXPECT_EQ(p.group, 0);
 }
 
 TEST(BoardLoader, EmptyResultsGiveTheirNoticesInOrderAndOneBlankRecord) {
@@ -134,19 +126,21 @@ TEST(BoardLoader, EmptyResultsGiveTheirNoticesInOrderAndOneBlankRecord) {
         p.layer = 1;  // nothing below
         p.tb = "(T)";
     }
-    const Loaded l = load(writeBoard(dir, QStringLiteral("b.qln"), spec));
+    const LoadedBoard l = load(writeBoard(dir, QStringLiteral("b.qln"), spec));
     EXPECT_EQ(l.notices, (QStringList{QStringLiteral("No fond the  Bottom Pin  "),
                                       QStringLiteral("No fond the Bottom Part!"),
                                       QStringLiteral("No fond the Bottom nail")}));
-    const BoardArrays& a = l.board.arrays;
-    ASSERT_EQ(a.bottomPins.size(), 1u);
-    EXPECT_TRUE(a.bottomPins[0].part.isEmpty());
-    EXPECT_EQ(a.bottomPins[0].color, 0);
-    EXPECT_EQ(a.bottomParts.size(), 1u);
-    EXPECT_EQ(a.bottomNails.size(), 1u);
-    EXPECT_EQ(a.topNails.size(), 1u);  // the nail with an empty tb is on neither face
+    const Board& a = l.board;
+    ASSERT_EQ(a.bottom.pins.size(), 1u);
+    EXPECT_TRUE(a.bottom.pins.isPlaceholder());
+    EXPECT_TRUE(pinAt(a, Side::Bottom, 0).part.isEmpty());
+    EXPECT_EQ(pinAt(a, Side::Bottom, 0).color, 0);
+    EXPECT_EQ(a.bottom.parts.size(), 1u);
+    EXPECT_EQ(a.bottom.nails.size(), 1u);
+    EXPECT_EQ(a.top.nails.size(), 1u);  // the nail with an empty tb is on neither face
+    EXPECT_FALSE(a.top.nails.isPlaceholder());
     // The blank records are centred like every other record.
-    EXPECT_DOUBLE_EQ(a.bottomPins[0].x, 450 - 5 * 81);
+    EXPECT_DOUBLE_EQ(pinAt(a, Side::Bottom, 0).x, 450 - 5 * 81);
 
     BoardSpec nothing = exampleBoard();
     nothing.pins.clear();
@@ -163,8 +157,8 @@ TEST(BoardLoader, APartOfOnePointGetsABoxOfTwoMargins) {
     QTemporaryDir dir;
     BoardSpec spec = exampleBoard();
     spec.pins = {{4, 2, 1, 1, "1", "GND", "TP1", "(T)"}};
-    const PartRecord tp =
-        load(writeBoard(dir, QStringLiteral("b.qln"), spec)).board.arrays.topParts[0];
+    const PartView tp =
+        partAt(load(writeBoard(dir, QStringLiteral("b.qln"), spec)).board, Side::Top, 0);
     const double margin = double(1.1f) * 81 / 130;
     EXPECT_NEAR(tp.x2 - tp.x1, 2 * margin, 1e-9);
     EXPECT_NEAR(tp.y2 - tp.y1, 2 * margin, 1e-9);
@@ -216,7 +210,7 @@ TEST(BoardLoader, MoreThan32767PinsLoad) {
     for (int i = 0; i < 40000; ++i)
         spec.pins.push_back(
             {1 + (i % 200) * 0.04, 1 + (i / 200) * 0.015, i % 1000, 1, "1", "GND", "U1", "(T)"});
-    const LoadedBoard b = load(writeBoard(dir, QStringLiteral("big.qln"), spec), 15360, 9895).board;
-    EXPECT_EQ(b.arrays.topPins.size(), 40000u);
-    EXPECT_EQ(b.arrays.topPins.back().pin, 39999 % 1000);
+    const LoadedBoard b = load(writeBoard(dir, QStringLiteral("big.qln"), spec), 15360, 9895);
+    EXPECT_EQ(b.board.top.pins.size(), 40000u);
+    EXPECT_EQ(b.board.top.pins.infos().back().pin, 39999 % 1000);
 }

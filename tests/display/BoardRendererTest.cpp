@@ -7,43 +7,50 @@
 #include <functional>
 #include <limits>
 
+#include "BoardBuilder.h"
 #include "PixelProbe.h"
-#include "model/BoardModel.h"
-#include "model/Palette.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
 #include "model/ViewTransform.h"
 
 namespace quillon {
 namespace {
 
+using test::addNail;
+using test::addPart;
+using test::addPin;
 using test::Pixel;
 using test::pixelsOf;
 
 constexpr QRgb kYellow = 0xFFFFFF00;
 constexpr QRgb kBlack = 0xFF000000;
 
-PinRecord pin(double x, double y, PaletteIndex color, QString part = QStringLiteral("U1"),
-              QString name = QStringLiteral("3")) {
-    PinRecord p;
-    p.x = x;
-    p.y = y;
-    p.color = color;
-    p.part = std::move(part);
-    p.name = std::move(name);
-    return p;
+struct PinSpec {
+    double x, y;
+    PaletteIndex color;
+    QString part, name;
+};
+PinSpec pin(double x, double y, PaletteIndex color, QString part = QStringLiteral("U1"),
+            QString name = QStringLiteral("3")) {
+    return {x, y, color, std::move(part), std::move(name)};
 }
 
-PartRecord part(double x1, double y1, double x2, double y2, PaletteIndex color, QString name) {
-    PartRecord p;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.color = color;
-    p.name = std::move(name);
-    return p;
+struct PartSpec {
+    double x1, y1, x2, y2;
+    PaletteIndex color;
+    QString name;
+};
+PartSpec part(double x1, double y1, double x2, double y2, PaletteIndex color, QString name) {
+    return {x1, y1, x2, y2, color, std::move(name)};
 }
+
+struct NailSpec {
+    double x = 0, y = 0;
+    PaletteIndex color = 0;
+    QString nail;
+};
 
 class BoardRendererTest : public ::testing::Test {
 protected:
@@ -55,17 +62,33 @@ protected:
         }
         test::setUpSurface(navigator, 120, 80);
         navigator.setForeColor(0xFFFFFFFF);
-        model.arrays.emplace();
-        model.showingTop = true;
-        model.zoomScale = 9750;  // s = 9750 / 130 = 75 twips, 5 pixels
-        model.pinSize = 130;
-        model.boardWidth = 100;
-        model.boardHeight = 100;
+        model.board.emplace();
+        model.view.showingTop = true;
+        model.view.zoomScale = 9750;  // s = 9750 / 130 = 75 twips, 5 pixels
+        model.settings.pinSize = 130;
+        model.view.boardWidth = 100;
+        model.view.boardHeight = 100;
     }
 
     void redraw(bool showPartNames = false) {
-        renderer.Redraw(model, picture, navigator, showPartNames);
+        renderer.Redraw(model, showPartNames, picture, navigator, std::nullopt);
     }
+
+    Board& board() { return *model.board; }
+    void setPins(const std::vector<PinSpec>& pins, Side side = Side::Top) {
+        board().face(side).pins = PinRecords{};
+        for (const PinSpec& p : pins) addPin(board(), side, p.x, p.y, p.color, p.part, p.name);
+    }
+    void setParts(const std::vector<PartSpec>& parts, Side side = Side::Top) {
+        board().face(side).parts = PartRecords{};
+        for (const PartSpec& p : parts)
+            addPart(board(), side, p.x1, p.y1, p.x2, p.y2, p.color, p.name);
+    }
+    void setNails(const std::vector<NailSpec>& nails, Side side = Side::Top) {
+        board().face(side).nails = NailRecords{};
+        for (const NailSpec& n : nails) addNail(board(), side, n.x, n.y, n.color, n.nail);
+    }
+    const Settings& settings() const { return model.settings; }
 
     // Pixel of a twips coordinate at 15 twips per pixel.
     static int px(double twips) { return int(std::floor(twips / 15.0)); }
@@ -90,7 +113,7 @@ TEST_F(BoardRendererTest, PinsOnTheBorderOrOutsideAreNeitherDrawnNorLabelled) {
         {0, 3000},    {3000, 0},    {W, 3000},    {3000, H},      {-10, 3000},
         {3000, 6100}, {tiny, 3000}, {3000, tiny}, {belowW, 3000}, {3000, double(H) - 1e-9}};
     for (const auto& c : culled) {
-        model.arrays->topPins = {pin(c.x, c.y, 12)};  // not base colour: would be labelled
+        setPins({pin(c.x, c.y, 12)});  // not base colour: would be labelled
         redraw();
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
@@ -109,13 +132,13 @@ TEST_F(BoardRendererTest, PinsJustInsideAreDrawnWhole) {
                   {3000, 5999.5, {200, 399}},
                   {1500, 1500, {100, 100}}};
     for (const auto& c : inside) {
-        model.arrays->topPins = {pin(c.x, c.y, model.baseColor)};
+        setPins({pin(c.x, c.y, settings().baseColor)});
         redraw();
         reference.Cls();
-        reference.Circle(float(c.x), float(c.y), 75, qbColor(model.baseColor));
+        reference.Circle(float(c.x), float(c.y), 75, qbColor(settings().baseColor));
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        const auto lit = pixelsOf(picture.image(), qbColor(model.baseColor));
-        EXPECT_EQ(lit, pixelsOf(reference.image(), qbColor(model.baseColor)));
+        const auto lit = pixelsOf(picture.image(), qbColor(settings().baseColor));
+        EXPECT_EQ(lit, pixelsOf(reference.image(), qbColor(settings().baseColor)));
         EXPECT_FALSE(lit.empty());
         for (const auto& [x, y] : lit)
             EXPECT_NEAR(std::hypot(x - c.centre.first, y - c.centre.second), 5, 0.5 + 1e-9);
@@ -124,13 +147,13 @@ TEST_F(BoardRendererTest, PinsJustInsideAreDrawnWhole) {
 }
 
 TEST_F(BoardRendererTest, MarkedPinIsLabelledPartDotNameFromItsCentre) {
-    model.arrays->topPins = {pin(3000, 1500, model.baseColor, "R7", "1"),
-                             pin(1500, 3000, model.pickColor, "U1", "3")};
+    setPins({pin(3000, 1500, settings().baseColor, "R7", "1"),
+             pin(1500, 3000, settings().pickColor, "U1", "3")});
     redraw();
     // Circle in the pin's colour; label in the fore colour, top-left corner at the centre.
-    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(model.baseColor)).empty());
-    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(model.pickColor)).empty());
-    reference.Circle(1500, 3000, 75, qbColor(model.pickColor));
+    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(settings().baseColor)).empty());
+    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(settings().pickColor)).empty());
+    reference.Circle(1500, 3000, 75, qbColor(settings().pickColor));
     reference.Print(QStringLiteral("U1.3"));
     const auto text = textPixels();
     EXPECT_EQ(text, pixelsOf(reference.image(), kYellow));
@@ -147,9 +170,9 @@ TEST_F(BoardRendererTest, MarkedPinIsLabelledPartDotNameFromItsCentre) {
 }
 
 TEST_F(BoardRendererTest, PartNamesOnlyWhenMarkedOrTicked) {
-    model.arrays->topParts = {part(1500, 1500, 3000, 2250, model.partBaseColor, "C1"),
-                              // after a turn x1 is the right edge: the name starts there
-                              part(7500, 3000, 6000, 3750, model.partPickColor, "U2")};
+    setParts({part(1500, 1500, 3000, 2250, settings().partBaseColor, "C1"),
+              // after a turn x1 is the right edge: the name starts there
+              part(7500, 3000, 6000, 3750, settings().partPickColor, "U2")});
     redraw(false);
     const auto marked = textPixels();
     ASSERT_FALSE(marked.empty());
@@ -158,9 +181,9 @@ TEST_F(BoardRendererTest, PartNamesOnlyWhenMarkedOrTicked) {
         EXPECT_GE(y, px(3000));
     }
     // Both boxes, each in its colour, corners as written.
-    reference.Box(3000, 2250, 1500, 1500, qbColor(model.partBaseColor));
-    reference.Box(6000, 3750, 7500, 3000, qbColor(model.partPickColor));
-    for (PaletteIndex c : {model.partBaseColor, model.partPickColor})
+    reference.Box(3000, 2250, 1500, 1500, qbColor(settings().partBaseColor));
+    reference.Box(6000, 3750, 7500, 3000, qbColor(settings().partPickColor));
+    for (PaletteIndex c : {settings().partBaseColor, settings().partPickColor})
         EXPECT_EQ(pixelsOf(picture.image(), qbColor(c)), pixelsOf(reference.image(), qbColor(c)));
 
     redraw(true);
@@ -177,8 +200,7 @@ TEST_F(BoardRendererTest, PartNamesOnlyWhenMarkedOrTicked) {
 TEST_F(BoardRendererTest, OutlineJoinsOnlyNeighboursOfOneGroupAndNeverCloses) {
     const double pts[5][2] = {{600, 600}, {3000, 600}, {3000, 3000}, {4500, 4500}, {7500, 4500}};
     const int16_t groups[5] = {1, 1, 1, 2, 2};
-    for (int i = 0; i < 5; ++i)
-        model.arrays->outline.push_back({pts[i][0], pts[i][1], 0.0, groups[i]});
+    for (int i = 0; i < 5; ++i) board().outline.push_back({pts[i][0], pts[i][1], 0.0, groups[i]});
     redraw();
     // Three lines: 0-1, 1-2, 3-4.
     reference.Line(600, 600, 3000, 600, kOutlineColor);
@@ -192,27 +214,27 @@ TEST_F(BoardRendererTest, OutlineJoinsOnlyNeighboursOfOneGroupAndNeverCloses) {
 }
 
 TEST_F(BoardRendererTest, SinglePointOutlineDrawsNothing) {
-    model.arrays->outline = {{3000, 3000, 0.0, 1}};
+    board().outline = {{3000, 3000, 0.0, 1}};
     redraw();
     EXPECT_TRUE(pixelsOf(picture.image(), kOutlineColor).empty());
 }
 
 TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
-    NailRecord plain;
+    NailSpec plain;
     plain.x = 1500;
     plain.y = 1500;
-    plain.color = model.baseColor;
+    plain.color = settings().baseColor;
     plain.nail = QStringLiteral("N1");
-    NailRecord marked = plain;
+    NailSpec marked = plain;
     marked.x = 4500;
     marked.y = 3000;
     marked.color = 13;
     marked.nail = QStringLiteral("N42");
-    model.arrays->topNails = {plain, marked};
+    setNails({plain, marked});
     redraw();
     // The diamond's four vertices, half-diagonal 5 pixels, and its edges (on the unlabelled
     // nail: the other's label covers part of its diamond).
-    const auto lit = pixelsOf(picture.image(), qbColor(model.baseColor));
+    const auto lit = pixelsOf(picture.image(), qbColor(settings().baseColor));
     for (Pixel v : {Pixel{100, 95}, Pixel{95, 100}, Pixel{100, 105}, Pixel{105, 100}})
         EXPECT_TRUE(lit.count(v)) << v.first << "," << v.second;
     EXPECT_TRUE(lit.count({98, 97}) && lit.count({102, 103}) && lit.count({97, 102}));
@@ -235,13 +257,13 @@ TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
 }
 
 TEST_F(BoardRendererTest, DrawsTheFaceShownAndTheOutlineOnBoth) {
-    model.arrays->outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
-    model.arrays->topPins = {pin(1500, 1500, 2)};
-    model.arrays->bottomPins = {pin(1500, 1500, 4)};
-    model.arrays->topParts = {part(4500, 1500, 6000, 3000, 5, "TOPPART")};
-    model.arrays->bottomParts = {part(4500, 1500, 6000, 3000, 6, "BOTPART")};
+    board().outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
+    setPins({pin(1500, 1500, 2)});
+    setPins({pin(1500, 1500, 4)}, Side::Bottom);
+    setParts({part(4500, 1500, 6000, 3000, 5, "TOPPART")});
+    setParts({part(4500, 1500, 6000, 3000, 6, "BOTPART")}, Side::Bottom);
     for (bool top : {true, false}) {
-        model.showingTop = top;
+        model.view.showingTop = top;
         redraw();
         SCOPED_TRACE(top);
         EXPECT_EQ(pixelsOf(picture.image(), qbColor(2)).empty(), !top);
@@ -257,11 +279,11 @@ TEST_F(BoardRendererTest, HiDpiPictureDrawsTwiceTheDevicePixels) {
     test::setUpSurface(hi, 600, 400, 2.0);  // same 9000 x 6000 twips, 1200 x 800 device pixels
     hi.setForeColor(kYellow);
     hi.setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
-    model.arrays->topPins = {pin(1500, 1500, model.baseColor)};
-    model.arrays->outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
-    renderer.Redraw(model, hi, navigator, false);
+    setPins({pin(1500, 1500, settings().baseColor)});
+    board().outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
+    renderer.Redraw(model, false, hi, navigator, std::nullopt);
     ASSERT_EQ(hi.image().size(), QSize(1200, 800));
-    const auto ring = pixelsOf(hi.image(), qbColor(model.baseColor));
+    const auto ring = pixelsOf(hi.image(), qbColor(settings().baseColor));
     ASSERT_FALSE(ring.empty());
     for (const auto& [x, y] : ring) EXPECT_NEAR(std::hypot(x - 200, y - 200), 10, 0.5 + 1e-9);
     EXPECT_TRUE(ring.count({210, 200}) && ring.count({190, 200}) && ring.count({200, 190}) &&
@@ -276,72 +298,80 @@ TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
     band.fill(qRgb(1, 2, 3));
     picture.setPicture(band);  // as a right-button press leaves it
     picture.Line(0, 0, 9000, 6000, qRgb(9, 9, 9));
-    model.arrays->topPins = {pin(1500, 1500, model.baseColor)};
+    setPins({pin(1500, 1500, settings().baseColor)});
     redraw();
     EXPECT_FALSE(picture.picture().has_value());
     EXPECT_EQ(test::countNot(picture.image(), kBlack),
-              int(pixelsOf(picture.image(), qbColor(model.baseColor)).size()));
+              int(pixelsOf(picture.image(), qbColor(settings().baseColor)).size()));
 }
 
 // The bounds of runs of records, which the view transforms keep, let a zoomed-in redraw pass over
 // runs out of view: the picture, the labels and the position left behind are the same as when
 // every record is drawn.
 TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
-    BoardArrays& a = *model.arrays;
+    std::vector<PinSpec> pins;
+    std::vector<PartSpec> parts;
+    std::vector<NailSpec> nails;
     for (int i = 0; i < 40 * 30; ++i) {
         const double x = -3000 + (i % 40) * 400.0, y = -2000 + (i / 40) * 350.0;
-        a.topPins.push_back(pin(x, y, i % 97 == 0 ? PaletteIndex(12) : model.baseColor));
+        pins.push_back(pin(x, y, i % 97 == 0 ? PaletteIndex(12) : settings().baseColor));
         if (i % 4 == 0)
-            a.topParts.push_back(part(x - 100, y - 100, x + 1300, y + 100,
-                                      i % 52 == 0 ? PaletteIndex(10) : model.partBaseColor,
-                                      QStringLiteral("R%1").arg(i)));
+            parts.push_back(part(x - 100, y - 100, x + 1300, y + 100,
+                                 i % 52 == 0 ? PaletteIndex(10) : settings().partBaseColor,
+                                 QStringLiteral("R%1").arg(i)));
         if (i % 3 == 0) {
-            NailRecord n;
+            NailSpec n;
             n.x = x + 200;
             n.y = y + 150;
-            n.color = i % 81 == 0 ? PaletteIndex(13) : model.baseColor;
+            n.color = i % 81 == 0 ? PaletteIndex(13) : settings().baseColor;
             n.nail = QString::number(i);
-            a.topNails.push_back(n);
+            nails.push_back(n);
         }
     }
-    a.topPins[130].x = std::numeric_limits<double>::quiet_NaN();
-    a.topPins[700].y = std::numeric_limits<double>::infinity();
-    a.topParts[90].x2 = std::numeric_limits<double>::quiet_NaN();
-    a.topNails[200].y = std::numeric_limits<double>::quiet_NaN();
+    setPins(pins);
+    setParts(parts);
+    setNails(nails);
+    Face& a = board().top;
+    a.pins.places()[130].x = std::numeric_limits<double>::quiet_NaN();
+    a.pins.places()[700].y = std::numeric_limits<double>::infinity();
+    a.parts.places()[90].x2 = std::numeric_limits<double>::quiet_NaN();
+    a.nails.places()[200].y = std::numeric_limits<double>::quiet_NaN();
     const float w = picture.Width();
     const float h = picture.Height();
+    Board& b = board();
+    ViewState& view = model.view;
     const std::vector<std::function<void()>> views = {
-        [&] { PanCoordinates(model, 0, 0); },  // as a load ends
-        [&] { ZoomAbout(model, 3, w / 3, h / 2); },
-        [&] { PanCoordinates(model, -2500, 1700); },
-        [&] { RotateBoard(model); },
-        [&] { PanCoordinates(model, 2000, 9000); },
+        [&] { PanCoordinates(b, view, 0, 0); },  // as a load ends
+        [&] { ZoomAbout(b, view, 3, w / 3, h / 2); },
+        [&] { PanCoordinates(b, view, -2500, 1700); },
+        [&] { RotateBoard(b, view); },
+        [&] { PanCoordinates(b, view, 2000, 9000); },
         [&] {
-            TurnBoard(model, w);
-            TurnBoard(model, w);
+            TurnBoard(b, view, w);
+            TurnBoard(b, view, w);
         },
     };
     for (size_t v = 0; v < views.size(); ++v) {
         SCOPED_TRACE(v);
         views[v]();
-        ASSERT_EQ(a.topPinRuns.size(), runCount(a.topPins.size()));
-        ASSERT_EQ(a.topPartRuns.size(), runCount(a.topParts.size()));
-        ASSERT_EQ(a.topNailRuns.size(), runCount(a.topNails.size()));
-        for (size_t i = 0; i < a.topPins.size(); ++i) {
-            const auto x = float(a.topPins[i].x), y = float(a.topPins[i].y);
+        ASSERT_EQ(a.pins.runs().size(), runCount(a.pins.size()));
+        ASSERT_EQ(a.parts.runs().size(), runCount(a.parts.size()));
+        ASSERT_EQ(a.nails.runs().size(), runCount(a.nails.size()));
+        for (size_t i = 0; i < a.pins.size(); ++i) {
+            const auto x = float(a.pins.place(i).x), y = float(a.pins.place(i).y);
             if (std::isnan(x) || std::isnan(y)) continue;
-            const RunBounds& b = a.topPinRuns[i / kRecordsPerRun];
-            ASSERT_TRUE(b.minX <= x && x <= b.maxX && b.minY <= y && y <= b.maxY) << i;
+            const RunBounds& r = a.pins.runs()[i / kRecordsPerRun];
+            ASSERT_TRUE(r.minX <= x && x <= r.maxX && r.minY <= y && y <= r.maxY) << i;
         }
         BoardModel everything = model;
-        BoardArrays& e = *everything.arrays;
-        e.topPinRuns.clear();
-        e.topPartRuns.clear();
-        e.topNailRuns.clear();
+        Face& e = everything.board->top;
+        e.pins.runs().clear();
+        e.parts.runs().clear();
+        e.nails.runs().clear();
         for (const bool names : {false, true}) {
-            renderer.Redraw(model, picture, navigator, names);
+            renderer.Redraw(model, names, picture, navigator, std::nullopt);
             const QImage skipping = picture.image().copy();
-            renderer.Redraw(everything, picture, navigator, names);
+            renderer.Redraw(everything, names, picture, navigator, std::nullopt);
             EXPECT_EQ(skipping, picture.image()) << names;
         }
         // Each layer leaves the position where its last symbol or label did.
@@ -353,38 +383,36 @@ TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
         };
         for (const auto& [skipping, drawingAll] :
              {positionAfter([&](const BoardModel& m) { renderer.DrawPins(m, picture); }),
-              positionAfter([&](const BoardModel& m) {
-                  BoardRenderer::DrawParts(m, picture, false);
-              }),
+              positionAfter(
+                  [&](const BoardModel& m) { BoardRenderer::DrawParts(m, picture, false); }),
               positionAfter([&](const BoardModel& m) { BoardRenderer::DrawNails(m, picture); })})
             EXPECT_EQ(skipping, drawingAll);
     }
     const auto outOfView = [&](const std::vector<RunBounds>& runs) {
-        return std::count_if(runs.begin(), runs.end(),
-                             [&](const RunBounds& b) {
-                                 return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
-                             });
+        return std::count_if(runs.begin(), runs.end(), [&](const RunBounds& r) {
+            return picture.beyondOneEdge(r.minX, r.minY, r.maxX, r.maxY, 0);
+        });
     };
-    EXPECT_GT(outOfView(a.topPinRuns), 0);
-    EXPECT_GT(outOfView(a.topPartRuns), 0);
-    EXPECT_GT(outOfView(a.topNailRuns), 0);
+    EXPECT_GT(outOfView(a.pins.runs()), 0);
+    EXPECT_GT(outOfView(a.parts.runs()), 0);
+    EXPECT_GT(outOfView(a.nails.runs()), 0);
 }
 
 // A run of nails just beyond the left edge still shows the tips of its diamonds.
 TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
     for (int i = 0; i < 3; ++i) {
-        NailRecord n;
+        NailSpec n;
         n.x = -60;  // 4 pixels left of the picture; the diamond reaches 5 pixels
         n.y = 1500 + 300 * i;
-        n.color = model.baseColor;
-        model.arrays->topNails.push_back(n);
+        n.color = settings().baseColor;
+        addNail(board(), Side::Top, n.x, n.y, n.color);
     }
-    PanCoordinates(model, 0, 0);  // makes the run bounds, as a load does
-    ASSERT_EQ(model.arrays->topNailRuns.size(), 1u);
+    PanCoordinates(board(), model.view, 0, 0);  // makes the run bounds, as a load does
+    ASSERT_EQ(board().top.nails.runs().size(), 1u);
     redraw();
     const QImage skipping = picture.image().copy();
     EXPECT_GT(test::countNot(skipping, kBlack), 0);
-    model.arrays->topNailRuns.clear();
+    board().top.nails.runs().clear();
     redraw();
     EXPECT_EQ(skipping, picture.image());
 }
@@ -392,18 +420,18 @@ TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
 TEST_F(BoardRendererTest, NothingBeforeALoad) {
     BoardModel empty;
     picture.Line(0, 0, 150, 0, kYellow);
-    renderer.Redraw(empty, picture, navigator, true);
+    renderer.Redraw(empty, true, picture, navigator, std::nullopt);
     EXPECT_EQ(textPixels().size(), 11u);
 }
 
 TEST_F(BoardRendererTest, ZeroPinSizeDrawsNoSymbolsAndDoesNotFail) {
-    model.pinSize = 0;
-    model.arrays->topPins = {pin(1500, 1500, 12)};
-    NailRecord n;
+    model.settings.pinSize = 0;
+    setPins({pin(1500, 1500, 12)});
+    NailSpec n;
     n.x = 3000;
     n.y = 3000;
     n.color = 12;
-    model.arrays->topNails = {n};
+    setNails({n});
     redraw();
     EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PixelProbe.h"
-#include "model/BoardModel.h"
-#include "model/Palette.h"
 #include "display/Navigator.h"
+#include "model/Palette.h"
+#include "model/ViewState.h"
 
 namespace quillon {
 namespace {
@@ -22,21 +22,20 @@ protected:
     void SetUp() override {
         test::setUpSurface(navigator, 120, 80);
         navigator.setForeColor(kWhite);
-        model.arrays.emplace();
-        model.showingTop = true;
+        view.showingTop = true;
         // The load's framing: fit scale 100, the picture spans 90 x 60 board units, zoomScale
         // 0.9 times the fit, the board centred in the picture.
-        model.zoomScale = 90;
-        model.boardWidth = 90;
-        model.boardHeight = 60;
-        model.centerX = W / 2;
-        model.centerY = H / 2;
+        view.zoomScale = 90;
+        view.boardWidth = 90;
+        view.boardHeight = 60;
+        view.centerX = W / 2;
+        view.centerY = H / 2;
         // The outline at navigator scale: a mark at the left, as the loader draws it.
         DrawingSurface shot;
         test::setUpSurface(shot, 120, 80);
         shot.Line(150, 150, 450, 150, kOutlineColor);  // pixels (10..30, 10)
         shot.Line(150, 150, 150, 600, kOutlineColor);  // pixels (10, 10..40)
-        model.navigatorImage = shot.Image();
+        image = shot.Image();
     }
 
     // The frame's pixels as a box between two pixel corners, clipped to the navigator.
@@ -51,60 +50,59 @@ protected:
         return out;
     }
 
-    BoardModel model;
+    ViewState view;
+    std::optional<QImage> image;
     DrawingSurface navigator;
 };
 
 TEST_F(NavigatorTest, FrameAfterTheLoadRunsAlongTheBorder) {
-    DrawNavigator(model, navigator, W, H);
+    DrawNavigator(view, image, navigator, W, H);
     // Corners (0, 0) and (nw, nh): the right and bottom edges lie just outside the image.
     EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(0, 0, 120, 80));
 }
 
 TEST_F(NavigatorTest, ZoomInByTwoHalvesTheFrameAboutTheMiddle) {
-    model.zoomScale *= 2;  // the centre stays: the zoom was about the picture's centre
-    DrawNavigator(model, navigator, W, H);
+    view.zoomScale *= 2;  // the centre stays: the zoom was about the picture's centre
+    DrawNavigator(view, image, navigator, W, H);
     EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(30, 20, 90, 60));
 }
 
 TEST_F(NavigatorTest, ZoomOutFromTheLoadScaleShowsNoFrame) {
-    model.zoomScale /= 2;
-    DrawNavigator(model, navigator, W, H);
+    view.zoomScale /= 2;
+    DrawNavigator(view, image, navigator, W, H);
     EXPECT_TRUE(pixelsOf(navigator.image(), kWhite).empty());  // corners at -0.5 and 1.5 nw
 }
 
 TEST_F(NavigatorTest, PanningMovesTheFrameTheOtherWay) {
-    model.zoomScale *= 2;
-    model.centerX -= W / 10;  // the right arrow key moves the board left by a tenth of W
-    DrawNavigator(model, navigator, W, H);
+    view.zoomScale *= 2;
+    view.centerX -= W / 10;  // the right arrow key moves the board left by a tenth of W
+    DrawNavigator(view, image, navigator, W, H);
     // Right by a tenth of the frame's own width (60 pixels).
     EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(36, 20, 96, 60));
 }
 
 TEST_F(NavigatorTest, TopFaceShowsTheImageAsItIs) {
     navigator.Line(0, 900, 1800, 900, qRgb(1, 2, 3));  // an earlier frame is cleared away
-    DrawNavigator(model, navigator, W, H);
+    DrawNavigator(view, image, navigator, W, H);
     const auto red = pixelsOf(navigator.image(), kOutlineColor);
-    EXPECT_EQ(red, pixelsOf(*model.navigatorImage, kOutlineColor));
+    EXPECT_EQ(red, pixelsOf(*image, kOutlineColor));
     EXPECT_TRUE(red.count({10, 10}) && red.count({30, 10}) && red.count({10, 40}));
     EXPECT_TRUE(pixelsOf(navigator.image(), qRgb(1, 2, 3)).empty());
 }
 
 TEST_F(NavigatorTest, BottomFaceShowsTheImageMirrored) {
-    model.showingTop = false;
-    DrawNavigator(model, navigator, W, H);
+    view.showingTop = false;
+    DrawNavigator(view, image, navigator, W, H);
     std::set<Pixel> mirrored;
-    for (const auto& [x, y] : pixelsOf(*model.navigatorImage, kOutlineColor))
-        mirrored.insert({119 - x, y});
+    for (const auto& [x, y] : pixelsOf(*image, kOutlineColor)) mirrored.insert({119 - x, y});
     EXPECT_EQ(pixelsOf(navigator.image(), kOutlineColor), mirrored);
     EXPECT_FALSE(navigator.picture().has_value());
     EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(0, 0, 120, 80));
 
     // Turning back shows it the right way round again.
-    model.showingTop = true;
-    DrawNavigator(model, navigator, W, H);
-    EXPECT_EQ(pixelsOf(navigator.image(), kOutlineColor),
-              pixelsOf(*model.navigatorImage, kOutlineColor));
+    view.showingTop = true;
+    DrawNavigator(view, image, navigator, W, H);
+    EXPECT_EQ(pixelsOf(navigator.image(), kOutlineColor), pixelsOf(*image, kOutlineColor));
 }
 
 TEST_F(NavigatorTest, BottomFaceMirroredAtADevicePixelRatioOfTwo) {
@@ -114,12 +112,11 @@ TEST_F(NavigatorTest, BottomFaceMirroredAtADevicePixelRatioOfTwo) {
     DrawingSurface shot;
     test::setUpSurface(shot, 120, 80, 2.0);
     shot.Line(150, 150, 450, 150, kOutlineColor);
-    model.navigatorImage = shot.Image();
-    model.showingTop = false;
-    DrawNavigator(model, hi, W, H);
+    image = shot.Image();
+    view.showingTop = false;
+    DrawNavigator(view, image, hi, W, H);
     std::set<Pixel> mirrored;
-    for (const auto& [x, y] : pixelsOf(*model.navigatorImage, kOutlineColor))
-        mirrored.insert({239 - x, y});
+    for (const auto& [x, y] : pixelsOf(*image, kOutlineColor)) mirrored.insert({239 - x, y});
     EXPECT_EQ(pixelsOf(hi.image(), kOutlineColor), mirrored);
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "model/BoardModel.h"
 #include "model/IndexList.h"
 
 using quillon::IndexList;
@@ -23,9 +22,9 @@ TEST(IndexList, ReadTable) {
         {"", {}},
         {"   ", {}},
         {" 3 17", {3, 17}},
-        {"4", {4}},             // a bare index with no leading space reads the same
-        {"4 7 4", {4, 7, 4}},   // duplicates stay
-        {" 2.5 3.5", {2, 4}},   // leading number, halves to even
+        {"4", {4}},            // a bare index with no leading space reads the same
+        {"4 7 4", {4, 7, 4}},  // duplicates stay
+        {" 2.5 3.5", {2, 4}},  // leading number, halves to even
         {" 8x", {8}},
     };
     for (const auto& c : cases)
@@ -50,34 +49,4 @@ TEST(IndexList, RemoveTakesWholeEntriesOnly) {
         list.remove(c.index);
         EXPECT_EQ(list.text(), QString::fromLatin1(c.after)) << c.before << " - " << c.index;
     }
-}
-
-TEST(BoardModel, StartsUnloadedWithTheTuningConstants) {
-    quillon::BoardModel m;
-    EXPECT_FALSE(m.loaded());
-    EXPECT_EQ(m.zoomScale, 250);
-    EXPECT_EQ(m.pinSize, 130);
-    EXPECT_EQ(m.findZoomScale, 4000);
-    EXPECT_EQ(m.baseColor, 7);
-    EXPECT_EQ(m.pickColor, 10);
-    EXPECT_EQ(m.partBaseColor, 8);
-    EXPECT_EQ(m.partPickColor, 10);
-    EXPECT_FLOAT_EQ(m.partMargin, 1.1f);
-    EXPECT_EQ(m.findColors, (std::array<quillon::PaletteIndex, 4>{12, 11, 10, 13}));
-    EXPECT_FALSE(m.showingTop);
-}
-
-TEST(BoardModel, ResetMarkListsEmptiesListsAndKeepsColours) {
-    quillon::BoardModel m;
-    m.arrays.emplace();
-    m.arrays->topPins.resize(3);
-    m.arrays->topPins[1].color = 12;
-    for (auto* list : {&m.topPinMarks, &m.bottomPinMarks, &m.topPartMarks, &m.bottomPartMarks,
-                       &m.topNailMarks, &m.bottomNailMarks})
-        list->append(1);
-    m.ResetMarkLists();
-    for (auto* list : {&m.topPinMarks, &m.bottomPinMarks, &m.topPartMarks, &m.bottomPartMarks,
-                       &m.topNailMarks, &m.bottomNailMarks})
-        EXPECT_TRUE(list->isEmpty());
-    EXPECT_EQ(m.arrays->topPins[1].color, 12);
 }

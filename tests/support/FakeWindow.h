@@ -16,7 +16,7 @@ struct FakeWindow : WindowInterface {
     std::vector<Message> messages;
     std::deque<QString> answers;  // input box answers, in order; empty text once used up
     QString status, caption = QStringLiteral("No Image"), face = QStringLiteral("No image");
-    bool navVisible = false, enabled = false, partNames = false, focused = false;
+    bool navVisible = false, enabled = false, focused = false;
     int busyDepth = 0, busyCalls = 0, surfaceUpdates = 0;
 
     void showMessage(const QString& text, MessageIcon icon) override {
@@ -39,7 +39,6 @@ struct FakeWindow : WindowInterface {
         ++busyCalls;
     }
     void focusBoardPicture() override { focused = true; }
-    bool showPartNames() const override { return partNames; }
     void surfacesChanged() override { ++surfaceUpdates; }
 
     QStringList messageTexts() const {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BoardBuilder.h"
 #include "FakeWindow.h"
 #include "TestBoards.h"
 #include "viewer/Viewer.h"
@@ -21,7 +22,7 @@ struct Fixture {
         viewer.picture().setOuterSize(W, H);
         viewer.navigator().setOuterSize(W / 6, H / 6);
     }
-    const BoardArrays& arrays() const { return *viewer.model().arrays; }
+    const Board& board() const { return *viewer.model().board; }
 };
 
 }  // namespace
@@ -31,21 +32,21 @@ TEST(LoadBoard, ReplacesTheShownBoardAndEnablesTheCommands) {
     const QString path = writeBoard(f.dir, QStringLiteral("example.qln"), exampleBoard());
     f.viewer.LoadBoard(path);
     const BoardModel& m = f.viewer.model();
-    EXPECT_EQ(m.zoomScale, 81);
-    EXPECT_DOUBLE_EQ(m.boardWidth, 10);
-    EXPECT_DOUBLE_EQ(m.boardHeight, 600.0 / 90);
-    EXPECT_DOUBLE_EQ(m.centerX, 450);
-    EXPECT_DOUBLE_EQ(m.centerY, 300);
+    EXPECT_EQ(m.view.zoomScale, 81);
+    EXPECT_DOUBLE_EQ(m.view.boardWidth, 10);
+    EXPECT_DOUBLE_EQ(m.view.boardHeight, 600.0 / 90);
+    EXPECT_DOUBLE_EQ(m.view.centerX, 450);
+    EXPECT_DOUBLE_EQ(m.view.centerY, 300);
     // The corner (0, 5) lands at (45, 97.5), the corner (10, 0) at (855, 502.5).
-    EXPECT_DOUBLE_EQ(f.arrays().outline[3].x, 45);
-    EXPECT_DOUBLE_EQ(f.arrays().outline[3].y, 97.5);
-    EXPECT_DOUBLE_EQ(f.arrays().outline[1].x, 855);
-    EXPECT_DOUBLE_EQ(f.arrays().outline[1].y, 502.5);
-    EXPECT_EQ(f.arrays().outline[0].group, 1);
-    EXPECT_DOUBLE_EQ(f.arrays().outline[0].r, 1);
+    EXPECT_DOUBLE_EQ(f.board().outline[3].x, 45);
+    EXPECT_DOUBLE_EQ(f.board().outline[3].y, 97.5);
+    EXPECT_DOUBLE_EQ(f.board().outline[1].x, 855);
+    EXPECT_DOUBLE_EQ(f.board().outline[1].y, 502.5);
+    EXPECT_EQ(f.board().outline[0].group, 1);
+    EXPECT_DOUBLE_EQ(f.board().outline[0].r, 1);
 
     // The window: caption, face, navigator, commands, focus, pointer back to normal.
-    EXPECT_TRUE(m.showingTop);
+    EXPECT_TRUE(m.view.showingTop);
     EXPECT_EQ(f.window.caption, path);
     EXPECT_EQ(f.window.face, QStringLiteral("TOP"));
     EXPECT_TRUE(f.window.navVisible);
@@ -54,22 +55,22 @@ TEST(LoadBoard, ReplacesTheShownBoardAndEnablesTheCommands) {
     EXPECT_EQ(f.window.busyDepth, 0);
     EXPECT_GE(f.window.busyCalls, 2);
     EXPECT_TRUE(f.window.messages.empty());
-    ASSERT_TRUE(m.navigatorImage.has_value());
+    ASSERT_TRUE(f.viewer.navigatorImage().has_value());
 }
 
 TEST(LoadBoard, ZoomInTwiceThenFitGivesTheLoadScaleBack) {
     Fixture f;
     f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
-    const BoardArrays loaded = f.arrays();
+    const Board loaded = f.board();
     f.viewer.ZoomInStep();
-    EXPECT_EQ(f.viewer.model().zoomScale, 162);
-    EXPECT_DOUBLE_EQ(f.arrays().outline[3].x, 450 + (45 - 450) * 2.0);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
+    EXPECT_DOUBLE_EQ(f.board().outline[3].x, 450 + (45 - 450) * 2.0);
     f.viewer.ZoomInStep();
-    EXPECT_EQ(f.viewer.model().zoomScale, 324);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 324);
     f.viewer.ZoomToFit();
-    EXPECT_EQ(f.viewer.model().zoomScale, 81);
-    EXPECT_NEAR(f.arrays().outline[3].x, loaded.outline[3].x, 1e-9);
-    EXPECT_NEAR(f.arrays().outline[3].y, loaded.outline[3].y, 1e-9);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 81);
+    EXPECT_NEAR(f.board().outline[3].x, loaded.outline[3].x, 1e-9);
+    EXPECT_NEAR(f.board().outline[3].y, loaded.outline[3].y, 1e-9);
 }
 
 TEST(LoadBoard, NoticesAreErrorMessagesAndTheBoardIsShown) {
@@ -83,7 +84,7 @@ TEST(LoadBoard, NoticesAreErrorMessagesAndTheBoardIsShown) {
                                                     QStringLiteral("No fond the Bottom Part!"),
                                                     QStringLiteral("No fond the Bottom nail")}));
     for (const auto& m : f.window.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
-    EXPECT_EQ(f.arrays().bottomPins.size(), 1u);
+    EXPECT_EQ(f.board().bottom.pins.size(), 1u);
     EXPECT_TRUE(f.window.enabled);
 }
 
@@ -93,8 +94,8 @@ TEST(LoadBoard, AFailedLoadChangesNothing) {
     f.viewer.LoadBoard(good);
     f.viewer.ZoomInStep();
     f.viewer.TurnCommand();
-    const BoardArrays before = f.arrays();
-    const int32_t scale = f.viewer.model().zoomScale;
+    const Board before = f.board();
+    const int32_t scale = f.viewer.model().view.zoomScale;
     const QImage shown = f.viewer.picture().Image();
 
     BoardSpec noNails = exampleBoard();
@@ -106,12 +107,12 @@ TEST(LoadBoard, AFailedLoadChangesNothing) {
     EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("Nail")));
     EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
 
-    EXPECT_EQ(f.viewer.model().zoomScale, scale);
-    EXPECT_FALSE(f.viewer.model().showingTop);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, scale);
+    EXPECT_FALSE(f.viewer.model().view.showingTop);
     EXPECT_EQ(f.window.face, QStringLiteral("Bottom"));
     EXPECT_EQ(f.window.caption, good);
-    EXPECT_EQ(f.arrays().outline.size(), before.outline.size());
-    EXPECT_EQ(f.arrays().topPins[0].x, before.topPins[0].x);
+    EXPECT_EQ(f.board().outline.size(), before.outline.size());
+    EXPECT_EQ(pinAt(f.board(), Side::Top, 0).x, pinAt(before, Side::Top, 0).x);
     EXPECT_EQ(f.viewer.picture().Image(), shown);
     EXPECT_EQ(f.window.busyDepth, 0);
 }
@@ -142,42 +143,42 @@ TEST(LoadBoard, ASecondLoadStartsAfreshAfterTurnsAndRotations) {
     Fixture f;
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
     f.viewer.LoadBoard(path);
-    const BoardArrays first = f.arrays();
+    const Board first = f.board();
     f.viewer.RotateCommand();
     f.viewer.TurnCommand();
     f.viewer.ZoomInStep();
     f.viewer.LoadBoard(path);
-    EXPECT_TRUE(f.viewer.model().showingTop);
-    EXPECT_EQ(f.viewer.model().zoomScale, 81);
-    EXPECT_EQ(f.arrays().topPins[1].x, first.topPins[1].x);
-    EXPECT_EQ(f.arrays().bottomParts[0].y2, first.bottomParts[0].y2);
+    EXPECT_TRUE(f.viewer.model().view.showingTop);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 81);
+    EXPECT_EQ(pinAt(f.board(), Side::Top, 1).x, pinAt(first, Side::Top, 1).x);
+    EXPECT_EQ(partAt(f.board(), Side::Bottom, 0).y2, partAt(first, Side::Bottom, 0).y2);
 }
 
 TEST(LoadBoard, FourRotationsComeBackFittedAndCentred) {
     Fixture f;
     f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
-    const BoardArrays first = f.arrays();
+    const Board first = f.board();
     for (int i = 0; i < 4; ++i) f.viewer.RotateCommand();
-    EXPECT_EQ(f.viewer.model().zoomScale, 81);
-    EXPECT_NEAR(f.arrays().topPins[0].x, first.topPins[0].x, 1e-6);
-    EXPECT_NEAR(f.arrays().topPins[0].y, first.topPins[0].y, 1e-6);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 81);
+    EXPECT_NEAR(pinAt(f.board(), Side::Top, 0).x, pinAt(first, Side::Top, 0).x, 1e-6);
+    EXPECT_NEAR(pinAt(f.board(), Side::Top, 0).y, pinAt(first, Side::Top, 0).y, 1e-6);
 }
 
 TEST(Activate, LoadsTheCommandLineBoardOnceItExists) {
     Fixture f;
     const QString path = f.dir.filePath(QStringLiteral("later.qln"));
-    f.viewer.model().commandLine = path;
+    f.viewer.setCommandLine(path);
     f.viewer.Activate();  // not there yet: nothing, no message, tried again later
     EXPECT_FALSE(f.viewer.model().loaded());
     EXPECT_TRUE(f.window.messages.empty());
-    EXPECT_EQ(f.viewer.model().commandLine, path);
+    EXPECT_EQ(f.viewer.commandLine(), path);
     jet::writeDatabase(path, boardTables(exampleBoard()));
     f.viewer.Activate();
     EXPECT_TRUE(f.viewer.model().loaded());
-    EXPECT_TRUE(f.viewer.model().commandLine.isEmpty());
+    EXPECT_TRUE(f.viewer.commandLine().isEmpty());
     f.viewer.ZoomInStep();
     f.viewer.Activate();  // later activations load nothing again
-    EXPECT_EQ(f.viewer.model().zoomScale, 162);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
 }
 
 TEST(Activate, AFailingCommandLineBoardIsReportedOnce) {
@@ -187,7 +188,7 @@ TEST(Activate, AFailingCommandLineBoardIsReportedOnce) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
     file.close();
-    f.viewer.model().commandLine = path;
+    f.viewer.setCommandLine(path);
     f.viewer.Activate();
     f.viewer.Activate();
     EXPECT_EQ(f.window.messages.size(), 1u);

@@ -13,30 +13,45 @@
 namespace quillon::qlntool {
 namespace {
 
-QJsonObject pinJson(const PinRecord& p) {
-    return {{QStringLiteral("x"), p.x},       {QStringLiteral("y"), p.y},
-            {QStringLiteral("pin"), p.pin},   {QStringLiteral("name"), p.name},
-            {QStringLiteral("part"), p.part}, {QStringLiteral("layer"), p.layer},
-            {QStringLiteral("net"), p.net},   {QStringLiteral("color"), p.color}};
+QJsonObject pinJson(const Board& b, const PinRecords& pins, size_t i) {
+    const Point& at = pins.place(i);
+    const PinInfo& p = pins.info(i);
+    return {{QStringLiteral("x"), at.x},
+            {QStringLiteral("y"), at.y},
+            {QStringLiteral("pin"), p.pin},
+            {QStringLiteral("name"), b.text(p.name)},
+            {QStringLiteral("part"), b.text(p.part)},
+            {QStringLiteral("layer"), p.layer},
+            {QStringLiteral("net"), b.text(p.net)},
+            {QStringLiteral("color"), pins.color(i)}};
 }
 
-QJsonObject partJson(const PartRecord& p) {
-    return {{QStringLiteral("x1"), p.x1},     {QStringLiteral("y1"), p.y1},
-            {QStringLiteral("x2"), p.x2},     {QStringLiteral("y2"), p.y2},
-            {QStringLiteral("name"), p.name}, {QStringLiteral("color"), p.color}};
+QJsonObject partJson(const Board& b, const PartRecords& parts, size_t i) {
+    const Box& box = parts.place(i);
+    return {{QStringLiteral("x1"), box.x1},
+            {QStringLiteral("y1"), box.y1},
+            {QStringLiteral("x2"), box.x2},
+            {QStringLiteral("y2"), box.y2},
+            {QStringLiteral("name"), b.text(parts.info(i).name)},
+            {QStringLiteral("color"), parts.color(i)}};
 }
 
-QJsonObject nailJson(const NailRecord& n) {
-    return {{QStringLiteral("x"), n.x},        {QStringLiteral("y"), n.y},
-            {QStringLiteral("nail"), n.nail},  {QStringLiteral("type"), n.type},
-            {QStringLiteral("grid"), n.grid},  {QStringLiteral("netName"), n.netName},
-            {QStringLiteral("color"), n.color}};
+QJsonObject nailJson(const Board& b, const NailRecords& nails, size_t i) {
+    const Point& at = nails.place(i);
+    const NailInfo& n = nails.info(i);
+    return {{QStringLiteral("x"), at.x},
+            {QStringLiteral("y"), at.y},
+            {QStringLiteral("nail"), b.text(n.nail)},
+            {QStringLiteral("type"), b.text(n.type)},
+            {QStringLiteral("grid"), b.text(n.grid)},
+            {QStringLiteral("netName"), b.text(n.netName)},
+            {QStringLiteral("color"), nails.color(i)}};
 }
 
-template <typename T, typename F>
-QJsonArray arrayJson(const std::vector<T>& records, F toJson) {
+template <typename Set, typename F>
+QJsonArray arrayJson(const Board& b, const Set& set, F toJson) {
     QJsonArray out;
-    for (const T& r : records) out.append(toJson(r));
+    for (size_t i = 0; i < set.size(); ++i) out.append(toJson(b, set, i));
     return out;
 }
 
@@ -56,41 +71,37 @@ int runLoad(const QStringList& args) {
     const float H = wh.size() == 2 ? wh[1].toFloat(&okH) : 0;
     if (!okW || !okH || W <= 0 || H <= 0) return usageError("load");
 
-    const BoardModel defaults;
-    QJsonArray notices;
+    const Settings defaults;
     QJsonObject out{{QStringLiteral("picture"),
                      QJsonObject{{QStringLiteral("width"), W}, {QStringLiteral("height"), H}}}};
     try {
-        const LoadedBoard b = loadBoardFile(args[2], W, H, loaderSettingsOf(defaults),
-                                            [&](const QString& text) { notices.append(text); });
-        out.insert(QStringLiteral("messages"), notices);
-        out.insert(QStringLiteral("zoomScale"), b.zoomScale);
-        out.insert(QStringLiteral("centerX"), b.centerX);
-        out.insert(QStringLiteral("centerY"), b.centerY);
-        out.insert(QStringLiteral("boardWidth"), b.boardWidth);
-        out.insert(QStringLiteral("boardHeight"), b.boardHeight);
-        out.insert(QStringLiteral("showingTop"), true);
-        out.insert(QStringLiteral("outline"),
-                   arrayJson(b.arrays.outline, [](const OutlinePoint& p) {
-                       return QJsonObject{{QStringLiteral("x"), p.x},
-                                          {QStringLiteral("y"), p.y},
-                                          {QStringLiteral("r"), p.r},
-                                          {QStringLiteral("group"), p.group}};
-                   }));
-        out.insert(QStringLiteral("topPins"), arrayJson(b.arrays.topPins, pinJson));
-        out.insert(QStringLiteral("bottomPins"), arrayJson(b.arrays.bottomPins, pinJson));
-        out.insert(QStringLiteral("topParts"), arrayJson(b.arrays.topParts, partJson));
-        out.insert(QStringLiteral("bottomParts"), arrayJson(b.arrays.bottomParts, partJson));
-        out.insert(QStringLiteral("topNails"), arrayJson(b.arrays.topNails, nailJson));
-        out.insert(QStringLiteral("bottomNails"), arrayJson(b.arrays.bottomNails, nailJson));
+        const LoadedBoard loaded = loadBoardFile(args[2], W, H, defaults);
+        const Board& b = loaded.board;
+        const ViewState& v = loaded.view;
+        out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(loaded.notices));
+        out.insert(QStringLiteral("zoomScale"), v.zoomScale);
+        out.insert(QStringLiteral("centerX"), v.centerX);
+        out.insert(QStringLiteral("centerY"), v.centerY);
+        out.insert(QStringLiteral("boardWidth"), v.boardWidth);
+        out.insert(QStringLiteral("boardHeight"), v.boardHeight);
+        out.insert(QStringLiteral("showingTop"), v.showingTop);
+        QJsonArray outline;
+        for (const OutlinePoint& p : b.outline)
+            outline.append(QJsonObject{{QStringLiteral("x"), p.x},
+                                       {QStringLiteral("y"), p.y},
+                                       {QStringLiteral("r"), p.r},
+                                       {QStringLiteral("group"), p.group}});
+        out.insert(QStringLiteral("outline"), outline);
+        out.insert(QStringLiteral("topPins"), arrayJson(b, b.top.pins, pinJson));
+        out.insert(QStringLiteral("bottomPins"), arrayJson(b, b.bottom.pins, pinJson));
+        out.insert(QStringLiteral("topParts"), arrayJson(b, b.top.parts, partJson));
+        out.insert(QStringLiteral("bottomParts"), arrayJson(b, b.bottom.parts, partJson));
+        out.insert(QStringLiteral("topNails"), arrayJson(b, b.top.nails, nailJson));
+        out.insert(QStringLiteral("bottomNails"), arrayJson(b, b.bottom.nails, nailJson));
         print(out);
         return 0;
-    } catch (const NoOutline&) {
-        out.insert(QStringLiteral("messages"), notices);
-        out.insert(QStringLiteral("error"), QStringLiteral("no outline"));
     } catch (const BoardError& e) {
-        notices.append(e.message());
-        out.insert(QStringLiteral("messages"), notices);
+        out.insert(QStringLiteral("messages"), QJsonArray{e.message()});
         out.insert(QStringLiteral("error"), e.message());
     }
     print(out);

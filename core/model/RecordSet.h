@@ -1,0 +1,74 @@
+#pragma once
+// The records of one kind on one face, in columns: where each is, its colour, and what it is.
+// Drawing and picking walk the first two only; the texts and numbers stay out of their way.
+//
+// A record's colour is set by the load that makes it; after that only the marks change it
+// (Marks is the one friend), so that every highlight can be taken back.
+#include <cstddef>
+#include <vector>
+
+#include "model/Palette.h"
+#include "model/RunBounds.h"
+
+namespace quillon {
+
+class Marks;
+
+template <class Where, class Info>
+class RecordSet {
+public:
+    size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+
+    const std::vector<Where>& places() const { return places_; }
+    const Where& place(size_t i) const { return places_[i]; }
+    // The view transforms rewrite every place (and the run bounds) in place.
+    std::vector<Where>& places() { return places_; }
+
+    const std::vector<PaletteIndex>& colors() const { return colors_; }
+    PaletteIndex color(size_t i) const { return colors_[i]; }
+
+    const std::vector<Info>& infos() const { return infos_; }
+    const Info& info(size_t i) const { return infos_[i]; }
+
+    // Bounds of runs of kRecordsPerRun records, made by the view transforms; bounds that do not
+    // match the records in number mean "unknown".
+    const std::vector<RunBounds>& runs() const { return runs_; }
+    std::vector<RunBounds>& runs() { return runs_; }
+
+    // True when the set is the one blank record that stands for an empty query result: it keeps
+    // index 0 (colour 0, empty texts, at the origin) but is neither drawn nor picked.
+    bool isPlaceholder() const { return placeholder_; }
+
+    void reserve(size_t n) {
+        places_.reserve(n);
+        colors_.reserve(n);
+        infos_.reserve(n);
+    }
+    void append(const Where& where, PaletteIndex color, const Info& info) {
+        places_.push_back(where);
+        colors_.push_back(color);
+        infos_.push_back(info);
+        placeholder_ = false;
+    }
+    // Makes the set the blank record of an empty result.
+    void makePlaceholder() {
+        places_.assign(1, Where{});
+        colors_.assign(1, 0);
+        infos_.assign(1, Info{});
+        runs_.clear();
+        placeholder_ = true;
+    }
+
+private:
+    friend class Marks;
+    void setColor(size_t i, PaletteIndex color) { colors_[i] = color; }
+
+    std::vector<Where> places_;
+    std::vector<PaletteIndex> colors_;
+    std::vector<Info> infos_;
+    std::vector<RunBounds> runs_;
+    bool placeholder_ = false;
+};
+
+}  // namespace quillon
