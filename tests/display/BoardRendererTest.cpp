@@ -417,6 +417,17 @@ TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
     EXPECT_EQ(skipping, picture.image());
 }
 
+// A face without pins, parts or nails holds one blank record each (colour 0, empty texts), moved
+// by every view change like any other; none of them shows.
+TEST_F(BoardRendererTest, TheBlankRecordsOfEmptyResultsDrawNothing) {
+    board().top.pins.makePlaceholder();
+    board().top.parts.makePlaceholder();
+    board().top.nails.makePlaceholder();
+    PanCoordinates(board(), model.view, 1500, 1500);
+    redraw(true);
+    EXPECT_EQ(test::countNot(picture.image(), kBlack), 0);
+}
+
 TEST_F(BoardRendererTest, NothingBeforeALoad) {
     BoardModel empty;
     picture.Line(0, 0, 150, 0, kYellow);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "viewer/WindowInterface.h"
 
@@ -19,8 +20,11 @@ struct FakeWindow : WindowInterface {
     bool navVisible = false, enabled = false, focused = false;
     int busyDepth = 0, busyCalls = 0, surfaceUpdates = 0;
 
+    std::function<void(const QString&)> onMessage;  // runs while the message is up
+
     void showMessage(const QString& text, MessageIcon icon) override {
         messages.push_back({text, icon});
+        if (onMessage) onMessage(text);
     }
     QString inputBox(const QString&, const QString&, const QString&) override {
         if (answers.empty()) return QString();

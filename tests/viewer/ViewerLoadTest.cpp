@@ -5,6 +5,7 @@
 
 #include "BoardBuilder.h"
 #include "FakeWindow.h"
+#include "PixelProbe.h"
 #include "TestBoards.h"
 #include "viewer/Viewer.h"
 
@@ -86,6 +87,53 @@ TEST(LoadBoard, NoticesAreErrorMessagesAndTheBoardIsShown) {
     for (const auto& m : f.window.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
     EXPECT_EQ(f.board().bottom.pins.size(), 1u);
     EXPECT_TRUE(f.window.enabled);
+}
+
+// The notices of empty results are data of the load: shown once it has succeeded, while the board
+// shown before is still on screen, and never for a load that fails.
+TEST(LoadBoard, NoticesComeAfterTheLoadHasSucceededAndBeforeItsFirstFrame) {
+    Fixture f;
+    const QString first = writeBoard(f.dir, QStringLiteral("first.qln"), exampleBoard());
+    f.viewer.LoadBoard(first);
+    BoardSpec noBottom = exampleBoard();
+    noBottom.pins.erase(std::remove_if(noBottom.pins.begin(), noBottom.pins.end(),
+                                       [](const PinRow& p) { return p.layer != 1; }),
+                        noBottom.pins.end());
+    const QString second = writeBoard(f.dir, QStringLiteral("second.qln"), noBottom);
+    const QImage before = f.viewer.picture().Image();
+    int shown = 0;
+    f.window.onMessage = [&](const QString&) {
+        ++shown;
+        EXPECT_EQ(f.window.caption, first);
+        EXPECT_EQ(f.viewer.picture().Image(), before) << "the new board is not drawn yet";
+    };
+    f.viewer.LoadBoard(second);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(f.window.messageTexts(), (QStringList{QStringLiteral("No fond the  Bottom Pin  "),
+                                                    QStringLiteral("No fond the Bottom Part!")}));
+    EXPECT_EQ(f.window.caption, second);
+
+    // The same board without a Nail table fails: its failure alone, no notice.
+    noBottom.withNailTable = false;
+    f.window.messages.clear();
+    f.window.onMessage = nullptr;
+    EXPECT_FALSE(f.viewer.OpenBoard(writeBoard(f.dir, QStringLiteral("third.qln"), noBottom)));
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("third.qln")));
+    EXPECT_FALSE(f.window.messages[0].text.contains(QStringLiteral("No fond")));
+    EXPECT_EQ(f.window.caption, second);
+}
+
+// Right after a load the navigator shows the outline alone; the next redraw adds the view frame.
+TEST(LoadBoard, TheNavigatorShowsNoFrameUntilTheNextRedraw) {
+    Fixture f;
+    f.viewer.navigator().setForeColor(0xFFFFFFFF);
+    f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
+    const QImage& nav = f.viewer.navigator().image();
+    EXPECT_FALSE(pixelsOf(nav, kOutlineColor).empty());
+    EXPECT_TRUE(pixelsOf(nav, 0xFFFFFFFF).empty());
+    f.viewer.ZoomInStep();
+    EXPECT_FALSE(pixelsOf(f.viewer.navigator().image(), 0xFFFFFFFF).empty());
 }
 
 TEST(LoadBoard, AFailedLoadChangesNothing) {
