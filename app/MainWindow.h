@@ -73,8 +73,8 @@ private:
     QLabel* statusPanel_ = nullptr;
     QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
     QImage logo_;
-    TwipsRect boardPictureRect_{120, 600, 8895, 6135};
-    TwipsRect navigatorRect_{1320, 720, 1815, 1455};
+    TwipsRect boardPictureRect_ = kPictureCreated;
+    TwipsRect navigatorRect_ = kNavigatorCreated;
     bool activationQueued_ = false;
 };
 

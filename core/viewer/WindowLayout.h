@@ -14,6 +14,10 @@ struct TwipsRect {
     bool operator==(const TwipsRect&) const = default;
 };
 
+// The board picture and the navigator as the main window creates them.
+inline constexpr TwipsRect kPictureCreated{120, 600, 8895, 6135};
+inline constexpr TwipsRect kNavigatorCreated{1320, 720, 1815, 1455};
+
 // Room kept below the board picture besides the status bar.
 inline constexpr float kPictureBottomAllowance = 650;
 

@@ -3,6 +3,8 @@
 // the exit code; it may throw std::exception for a failure. To add one, declare it here and add
 // a row to kCommands.
 #include <QStringList>
+#include <optional>
+#include <utility>
 
 namespace quillon::qlntool {
 
@@ -19,15 +21,20 @@ int runMake(const QStringList& args);
 int runSynth(const QStringList& args);
 int runDump(const QStringList& args);
 int runLoad(const QStringList& args);
+int runRun(const QStringList& args);
 
 inline constexpr Command kCommands[] = {
     {"make", runMake, "DESC.json OUT.qln"},
     {"dump", runDump, "FILE.qln"},
     {"load", runLoad, "--picture W,H FILE.qln"},
+    {"run", runRun, "--picture W,H FILE.qln STEP..."},
     {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln"},
 };
 
 // Prints the command's usage to stderr; returns kExitUsage.
 int usageError(const char* command);
+
+// "W,H": a board picture of W x H twips, both above 0.
+std::optional<std::pair<float, float>> parsePicture(const QString& text);
 
 }  // namespace quillon::qlntool

@@ -23,6 +23,16 @@ int usageError(const char* command) {
     return kExitUsage;
 }
 
+std::optional<std::pair<float, float>> parsePicture(const QString& text) {
+    const QStringList wh = text.split(QLatin1Char(','));
+    if (wh.size() != 2) return std::nullopt;
+    bool okW = false, okH = false;
+    const float W = wh[0].toFloat(&okW);
+    const float H = wh[1].toFloat(&okH);
+    if (!okW || !okH || !(W > 0) || !(H > 0)) return std::nullopt;
+    return std::pair{W, H};
+}
+
 }  // namespace quillon::qlntool
 
 int main(int argc, char** argv) {

@@ -1,0 +1,93 @@
+// qlntool run: loads a board as the viewer does for a picture of W x H twips, carries out steps
+// through the viewer's own operations with no window shown, and prints the state after the last
+// step as `load` prints a board, with the status text, the mark lists and the messages shown.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <cstdio>
+
+#include "BoardJson.h"
+#include "Commands.h"
+#include "RunSteps.h"
+#include "ScriptWindow.h"
+#include "viewer/Viewer.h"
+#include "viewer/WindowLayout.h"
+
+namespace quillon::qlntool {
+namespace {
+
+QJsonObject marksJson(const Marks& marks) {
+    const struct {
+        const char* name;
+        Side side;
+        RecordKind kind;
+    } lists[] = {
+        {"topPinMarks", Side::Top, RecordKind::Pin},
+        {"bottomPinMarks", Side::Bottom, RecordKind::Pin},
+        {"topPartMarks", Side::Top, RecordKind::Part},
+        {"bottomPartMarks", Side::Bottom, RecordKind::Part},
+        {"topNailMarks", Side::Top, RecordKind::Nail},
+        {"bottomNailMarks", Side::Bottom, RecordKind::Nail},
+    };
+    QJsonObject out;
+    for (const auto& l : lists)
+        out.insert(QLatin1String(l.name), marks.list(l.side, l.kind).text());
+    return out;
+}
+
+}  // namespace
+
+int runRun(const QStringList& args) {
+    // qlntool run --picture W,H FILE STEP...
+    if (args.size() < 3 || args[0] != QStringLiteral("--picture")) return usageError("run");
+    const auto picture = parsePicture(args[1]);
+    if (!picture) return usageError("run");
+    const QString file = args[2];
+    // Every step is checked before anything runs.
+    struct Planned {
+        const StepKind* kind;
+        QString argument;
+    };
+    std::vector<Planned> steps;
+    for (qsizetype i = 3; i < args.size(); ++i) {
+        QStringView argument;
+        const StepKind* kind = findStep(args[i], argument);
+        if (!kind) {
+            std::fprintf(stderr, "qlntool run: unknown or malformed step \"%s\"\n",
+                         qPrintable(args[i]));
+            return usageError("run");
+        }
+        steps.push_back({kind, argument.toString()});
+    }
+
+    ScriptWindow window;
+    Viewer viewer(window);
+    const TwipsRect pictureRect{0, kPictureCreated.top, picture->first, picture->second};
+    const TwipsRect navigatorRect = placeNavigator(kNavigatorCreated, pictureRect);
+    viewer.picture().setDevice(96, 1);
+    viewer.picture().setOuterSize(pictureRect.width, pictureRect.height);
+    viewer.navigator().setDevice(96, 1);
+    viewer.navigator().setOuterSize(navigatorRect.width, navigatorRect.height);
+
+    QJsonObject out{{QStringLiteral("picture"),
+                     QJsonObject{{QStringLiteral("width"), picture->first},
+                                 {QStringLiteral("height"), picture->second}}}};
+    const bool loaded = viewer.OpenBoard(file);
+    RunContext context{viewer, window};
+    if (loaded) {
+        for (const Planned& step : steps) step.kind->run(context, step.argument);
+        const BoardModel& m = viewer.model();
+        const QJsonObject board = boardJson(*m.board, m.view);
+        for (auto it = board.begin(); it != board.end(); ++it) out.insert(it.key(), it.value());
+    } else {
+        out.insert(QStringLiteral("error"), window.messages.value(0));
+    }
+    out.insert(QStringLiteral("status"), window.status);
+    out.insert(QStringLiteral("marks"), marksJson(viewer.model().marks));
+    out.insert(QStringLiteral("nailDetail"), QJsonValue::Null);
+    out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);
+    out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(window.messages));
+    printJson(out);
+    return loaded ? 0 : kExitFailure;
+}
+
+}  // namespace quillon::qlntool

@@ -1,0 +1,47 @@
+#include "RunSteps.h"
+
+namespace quillon::qlntool {
+
+std::optional<std::pair<float, float>> parsePair(QStringView text) {
+    const qsizetype comma = text.indexOf(u',');
+    if (comma < 0) return std::nullopt;
+    bool okX = false, okY = false;
+    const float x = text.left(comma).toFloat(&okX);
+    const float y = text.mid(comma + 1).toFloat(&okY);
+    if (!okX || !okY) return std::nullopt;
+    return std::pair{x, y};
+}
+
+bool isPair(QStringView text) {
+    return parsePair(text).has_value();
+}
+
+const std::vector<StepKind>& stepKinds() {
+    static const std::vector<StepKind> kinds = {
+        {"zoom-in", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomInStep(); }},
+        {"zoom-out", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomOutStep(); }},
+        {"fit", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomToFit(); }},
+        {"turn", nullptr, [](RunContext& c, QStringView) { c.viewer.TurnCommand(); }},
+        {"rotate", nullptr, [](RunContext& c, QStringView) { c.viewer.RotateCommand(); }},
+        {"pan", isPair,
+         [](RunContext& c, QStringView a) {
+             const auto d = parsePair(a);
+             c.viewer.PanBy(d->first, d->second);
+         }},
+    };
+    return kinds;
+}
+
+const StepKind* findStep(QStringView text, QStringView& argument) {
+    const qsizetype colon = text.indexOf(u':');
+    const QStringView name = colon < 0 ? text : text.left(colon);
+    argument = colon < 0 ? QStringView() : text.mid(colon + 1);
+    for (const StepKind& k : stepKinds()) {
+        if (name != QLatin1String(k.name)) continue;
+        if (!k.accepts) return colon < 0 ? &k : nullptr;
+        return colon >= 0 && k.accepts(argument) ? &k : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace quillon::qlntool

@@ -1,0 +1,40 @@
+#pragma once
+// The steps of `qlntool run`: each names one operation of the viewer, as the window would carry
+// it out, with its arguments after the first colon ("pan:DX,DY").
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+#include "ScriptWindow.h"
+#include "viewer/Viewer.h"
+
+namespace quillon::qlntool {
+
+struct RunContext {
+    Viewer& viewer;
+    ScriptWindow& window;
+};
+
+struct StepKind {
+    const char* name;
+    // Whether the argument is well formed; nullptr for a step that takes none.
+    bool (*accepts)(QStringView argument);
+    // Carries the step out, with an argument it accepts.
+    void (*run)(RunContext& context, QStringView argument);
+};
+
+// Every step qlntool run knows.
+const std::vector<StepKind>& stepKinds();
+
+// The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
+// receives what follows the first colon.
+const StepKind* findStep(QStringView text, QStringView& argument);
+
+// Whether text is "X,Y" with two numbers.
+bool isPair(QStringView text);
+
+// "X,Y" as two numbers.
+std::optional<std::pair<float, float>> parsePair(QStringView text);
+
+}  // namespace quillon::qlntool

@@ -1,0 +1,41 @@
+#pragma once
+// The window of `qlntool run`: no window at all, only a record of what the viewer showed (the
+// status text, the messages, caption, face label, navigator) and the answers a script gives to
+// its prompts.
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "viewer/WindowInterface.h"
+
+namespace quillon::qlntool {
+
+class ScriptWindow : public WindowInterface {
+public:
+    QString status;
+    QStringList messages;
+    QString caption = QStringLiteral("No Image");
+    QString face = QStringLiteral("No image");
+    bool navigatorShown = false;
+    bool commandsEnabled = false;
+    std::deque<QString> answers;  // input box answers, in order; a cancel once used up
+
+    void showMessage(const QString& text, MessageIcon) override { messages.append(text); }
+    QString inputBox(const QString&, const QString&, const QString&) override {
+        if (answers.empty()) return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void setStatusText(const QString& text) override { status = text; }
+    void setCaption(const QString& text) override { caption = text; }
+    void setFaceLabel(const QString& text) override { face = text; }
+    void setNavigatorVisible(bool visible) override { navigatorShown = visible; }
+    bool navigatorVisible() const override { return navigatorShown; }
+    void enableBoardCommands() override { commandsEnabled = true; }
+    void setBusy(bool) override {}
+    void focusBoardPicture() override {}
+    void surfacesChanged() override {}
+};
+
+}  // namespace quillon::qlntool
