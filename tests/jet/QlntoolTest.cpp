@@ -70,5 +70,61 @@ TEST(Qlntool, UsageAndFailures) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+TEST(Qlntool, DashHIsHelp) {
+    for (const char* flag : {"-h", "--help"}) {
+        const auto run = runProgram(kQlntool, {flag});
+        EXPECT_EQ(run.exitCode, 0) << flag;
+        EXPECT_TRUE(run.out.contains("qlntool load --picture W,H FILE.qln")) << flag;
+    }
+}
+
+TEST(Qlntool, EveryUsageErrorSaysWhatIsWrong) {
+    const QString desc = writeText(QStringLiteral("usage.json"), R"({"tables":[]})");
+    const QString out = scratchPath(QStringLiteral("usage.qln"));
+    const struct {
+        QStringList args;
+        const char* what;
+    } cases[] = {
+        {{}, "qlntool: no command given"},
+        {{"load", "--picture", "900x600", out},
+         "qlntool load: --picture 900x600: W,H expected, in twips"},
+        {{"load", "--picture", "0,600", out},
+         "--picture 0,600: W,H expected, in twips, both greater than 0"},
+        {{"run", "--picture", "900,600", out, "frobnicate"},
+         "qlntool run: unknown or malformed step \"frobnicate\""},
+        {{"load", out}, "--picture W,H expected first"},
+        {{"load", "--picture", "900,600"}, "--picture W,H and a board file expected"},
+        {{"dump"}, "qlntool dump: one board file expected, 0 arguments given"},
+        {{"dump", "--json", out}, "qlntool dump: unknown option \"--json\""},
+        {{"make", desc}, "qlntool make: a description and an output file expected, 1 arguments"},
+        {{"make", "-v", desc, out}, "unknown option \"-v\""},
+        {{"synth", "--pins", "many", out}, "qlntool synth: --pins many: a whole number from 0 to"},
+        {{"synth", "--pins"}, "--pins needs a number"},
+        {{"synth", "--size", "3", out}, "unknown option \"--size\""},
+        {{"synth", out, out}, "one output file expected"},
+        {{"synth", "--pins", "10"}, "no output file given"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runProgram(kQlntool, c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.what)))
+            << c.args.join(' ').toStdString() << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("usage:")) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(Qlntool, AValueThatDoesNotFitNamesTheDescriptionNotTheOutput) {
+    const QString desc = writeText(QStringLiteral("values.json"), R"({"tables":[
+        {"name":"pin","columns":[{"name":"Pin","type":"long"}],"rows":[[1],[1.5]]}]})");
+    const QString out = scratchPath(QStringLiteral("values.qln"));
+    QFile::remove(out);
+    const auto run = runProgram(kQlntool, {"make", desc, out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(desc + QStringLiteral(": table \"pin\", row 2, column \"Pin\"")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(out)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 }  // namespace
 }  // namespace quillon::jet

@@ -160,6 +160,10 @@ std::vector<uint8_t> buildDatabase(const std::vector<Table>& tables) {
 
 }  // namespace
 
+std::vector<uint8_t> databaseBytes(const std::vector<Table>& tables) {
+    return buildDatabase(tables);
+}
+
 void writeDatabase(const QString& path, const std::vector<Table>& tables) {
     std::vector<uint8_t> bytes;
     try {
@@ -169,6 +173,10 @@ void writeDatabase(const QString& path, const std::vector<Table>& tables) {
                                      .arg(path, QString::fromUtf8(e.what()))
                                      .toStdString());
     }
+    writeDatabaseBytes(path, bytes);
+}
+
+void writeDatabaseBytes(const QString& path, const std::vector<uint8_t>& bytes) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) !=

@@ -1,6 +1,7 @@
 #pragma once
 // qlntool's commands. A command is a function of its arguments (those after its name) returning
-// the exit code; it may throw std::exception for a failure. To add one, declare it here and add
+// the exit code; it may throw std::exception for a failure, and returns usageError (saying what
+// is wrong) for arguments it cannot take. To add one, declare it here and add
 // a row to kCommands.
 #include <QStringList>
 #include <optional>
@@ -31,10 +32,13 @@ inline constexpr Command kCommands[] = {
     {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln"},
 };
 
-// Prints the command's usage to stderr; returns kExitUsage.
-int usageError(const char* command);
+// Prints what is wrong with the command's arguments and the command's usage to stderr; returns
+// kExitUsage.
+int usageError(const char* command, const QString& what);
 
 // "W,H": a board picture of W x H twips, both above 0.
 std::optional<std::pair<float, float>> parsePicture(const QString& text);
+// What is wrong with a picture parsePicture refused.
+QString pictureExpected(const QString& text);
 
 }  // namespace quillon::qlntool

@@ -84,7 +84,11 @@ void dumpResult(JsonOut& out, const QueryResult& r) {
 }  // namespace
 
 int runDump(const QStringList& args) {
-    if (args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) return usageError("dump");
+    if (!args.isEmpty() && args[0].startsWith(QLatin1Char('-')))
+        return usageError("dump", QStringLiteral("unknown option \"%1\"").arg(args[0]));
+    if (args.size() != 1)
+        return usageError(
+            "dump", QStringLiteral("one board file expected, %1 arguments given").arg(args.size()));
     const BoardDatabase db(args[0]);  // a file that cannot be opened fails the command
     JsonOut out;
     bool failed = false;

@@ -12,13 +12,18 @@ namespace quillon::qlntool {
 
 int runLoad(const QStringList& args) {
     // qlntool load --picture W,H FILE
-    if (args.size() != 3 || args[0] != QStringLiteral("--picture")) return usageError("load");
+    if (args.isEmpty() || args[0] != QStringLiteral("--picture"))
+        return usageError("load", QStringLiteral("--picture W,H expected first"));
+    if (args.size() != 3)
+        return usageError("load", args.size() < 3
+                                      ? QStringLiteral("--picture W,H and a board file expected")
+                                      : QStringLiteral("one board file expected"));
     const auto picture = parsePicture(args[1]);
-    if (!picture) return usageError("load");
+    if (!picture) return usageError("load", pictureExpected(args[1]));
 
-    QJsonObject out{{QStringLiteral("picture"),
-                     QJsonObject{{QStringLiteral("width"), picture->first},
-                                 {QStringLiteral("height"), picture->second}}}};
+    QJsonObject out{
+        {QStringLiteral("picture"), QJsonObject{{QStringLiteral("width"), picture->first},
+                                                {QStringLiteral("height"), picture->second}}}};
     try {
         const LoadedBoard loaded =
             loadBoardFile(args[2], picture->first, picture->second, Settings{});

@@ -38,9 +38,12 @@ QJsonObject marksJson(const Marks& marks) {
 
 int runRun(const QStringList& args) {
     // qlntool run --picture W,H FILE STEP...
-    if (args.size() < 3 || args[0] != QStringLiteral("--picture")) return usageError("run");
+    if (args.isEmpty() || args[0] != QStringLiteral("--picture"))
+        return usageError("run", QStringLiteral("--picture W,H expected first"));
+    if (args.size() < 3)
+        return usageError("run", QStringLiteral("--picture W,H and a board file expected"));
     const auto picture = parsePicture(args[1]);
-    if (!picture) return usageError("run");
+    if (!picture) return usageError("run", pictureExpected(args[1]));
     const QString file = args[2];
     // Every step is checked before anything runs.
     struct Planned {
@@ -51,11 +54,9 @@ int runRun(const QStringList& args) {
     for (qsizetype i = 3; i < args.size(); ++i) {
         QStringView argument;
         const StepKind* kind = findStep(args[i], argument);
-        if (!kind) {
-            std::fprintf(stderr, "qlntool run: unknown or malformed step \"%s\"\n",
-                         qPrintable(args[i]));
-            return usageError("run");
-        }
+        if (!kind)
+            return usageError("run",
+                              QStringLiteral("unknown or malformed step \"%1\"").arg(args[i]));
         steps.push_back({kind, argument.toString()});
     }
 
@@ -68,9 +69,9 @@ int runRun(const QStringList& args) {
     viewer.navigator().setDevice(96, 1);
     viewer.navigator().setOuterSize(navigatorRect.width, navigatorRect.height);
 
-    QJsonObject out{{QStringLiteral("picture"),
-                     QJsonObject{{QStringLiteral("width"), picture->first},
-                                 {QStringLiteral("height"), picture->second}}}};
+    QJsonObject out{
+        {QStringLiteral("picture"), QJsonObject{{QStringLiteral("width"), picture->first},
+                                                {QStringLiteral("height"), picture->second}}}};
     const bool loaded = viewer.OpenBoard(file);
     RunContext context{viewer, window};
     if (loaded) {

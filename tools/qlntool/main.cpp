@@ -16,7 +16,8 @@ void printUsage(FILE* to) {
 
 }  // namespace
 
-int usageError(const char* command) {
+int usageError(const char* command, const QString& what) {
+    std::fprintf(stderr, "qlntool %s: %s\n", command, qPrintable(what));
     for (const Command& c : kCommands)
         if (qstrcmp(c.name, command) == 0)
             std::fprintf(stderr, "usage: qlntool %s %s\n", c.name, c.usage);
@@ -33,6 +34,10 @@ std::optional<std::pair<float, float>> parsePicture(const QString& text) {
     return std::pair{W, H};
 }
 
+QString pictureExpected(const QString& text) {
+    return QStringLiteral("--picture %1: W,H expected, in twips, both greater than 0").arg(text);
+}
+
 }  // namespace quillon::qlntool
 
 int main(int argc, char** argv) {
@@ -41,11 +46,13 @@ int main(int argc, char** argv) {
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty()) {
+        std::fputs("qlntool: no command given\n", stderr);
         printUsage(stderr);
         return kExitUsage;
     }
     const QString name = args.takeFirst();
-    if (name == QLatin1String("--help") || name == QLatin1String("help")) {
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
+        name == QLatin1String("help")) {
         printUsage(stdout);
         return 0;
     }
