@@ -32,6 +32,9 @@ struct QuietWindow : quillon::WindowInterface {
     void setBusy(bool) override {}
     void focusBoardPicture() override {}
     void surfacesChanged() override {}
+    quillon::PrintOutcome printPage(const QString&, const quillon::PageDrawing&) override {
+        return {};
+    }
 };
 
 // One board file per size, written once.

@@ -48,6 +48,7 @@ void Viewer::LoadBoard(const QString& path) {
     model_.marks.ResetMarkLists();
     window_.setFaceLabel(faceLabel(Side::Top));
     window_.setCaption(path);
+    boardFile_ = path;
     Redraw();
 
     // The navigator's background: the top-face outline at navigator scale, without a frame until

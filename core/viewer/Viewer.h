@@ -52,6 +52,9 @@ public:
     void ZoomToFit();
     void TurnCommand();    // TurnBoard, then Redraw
     void RotateCommand();  // RotateBoard, then ZoomToFit
+    // File > Print: asks for the size, then prints the outline and the part boxes of the face
+    // shown on one page (print/PrintPage.h).
+    void PrintCommand();
 
     // The logo at its natural size, centred in the empty board picture.
     void PaintStartupLogo(const QImage& logo);
@@ -65,6 +68,7 @@ private:
     std::optional<QImage> navigatorImage_;
     QString commandLine_;
     bool showPartNames_ = false;
+    QString boardFile_;  // the file of the board shown, which names its printed page
 };
 
 }  // namespace quillon

@@ -2,10 +2,24 @@
 // What the viewer needs of its window. The real window implements it with Qt widgets; tests
 // implement it with a scripted stand-in.
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 namespace quillon {
 
 enum class MessageIcon { None, Error };
+
+// One printed page: draws onto a painter whose origin is the top-left corner of the printable
+// area, at the device's resolution.
+using PageDrawing = std::function<void(QPainter&)>;
+
+// What became of a page handed to the window to print.
+struct PrintOutcome {
+    enum class Result { Sent, SavedAsPdf, NotPrinted, Failed };
+    Result result = Result::NotPrinted;
+    QString detail;  // Sent: the printer; SavedAsPdf: the file; Failed: the message for the user
+};
 
 class WindowInterface {
 public:
@@ -30,6 +44,10 @@ public:
     virtual void focusBoardPicture() = 0;
     // The board picture or the navigator changed and must be shown again.
     virtual void surfacesChanged() = 0;
+    // One page on the desktop's default printer, with no dialog. Where there is none, or the
+    // print system cannot be reached, says so and offers to save the page as a PDF file instead,
+    // named after the board file; NotPrinted when the user declines.
+    virtual PrintOutcome printPage(const QString& boardFile, const PageDrawing& draw) = 0;
 };
 
 }  // namespace quillon

@@ -1,5 +1,7 @@
 #pragma once
 // A scripted stand-in for the main window: records what the viewer shows and answers prompts.
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -44,6 +46,24 @@ struct FakeWindow : WindowInterface {
     }
     void focusBoardPicture() override { focused = true; }
     void surfacesChanged() override { ++surfaceUpdates; }
+
+    // printPage draws the page onto a white letter-size image at 144 dpi (10 twips a pixel) and
+    // answers with printOutcome.
+    PrintOutcome printOutcome{PrintOutcome::Result::Sent, QStringLiteral("Fake")};
+    int pagesPrinted = 0;
+    QString printedBoardFile;
+    QImage page;
+    PrintOutcome printPage(const QString& boardFile, const PageDrawing& draw) override {
+        ++pagesPrinted;
+        printedBoardFile = boardFile;
+        page = QImage(1224, 1584, QImage::Format_RGB32);
+        page.setDotsPerMeterX(5669);  // 144 dpi
+        page.setDotsPerMeterY(5669);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        draw(painter);
+        return printOutcome;
+    }
 
     QStringList messageTexts() const {
         QStringList out;

@@ -8,6 +8,10 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // No window test reaches a real printer: the print system is one that cannot be reached.
+    setenv("CUPS_SERVER", "/nonexistent/quillon-tests/cups.sock", 1);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
     QApplication app(argc, argv);
     quillon::setUpApplication();
     ::testing::InitGoogleTest(&argc, argv);

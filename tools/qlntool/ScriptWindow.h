@@ -36,6 +36,10 @@ public:
     void setBusy(bool) override {}
     void focusBoardPicture() override {}
     void surfacesChanged() override {}
+    // No printer here: a print says so as the window would.
+    PrintOutcome printPage(const QString&, const PageDrawing&) override {
+        return {PrintOutcome::Result::Failed, QStringLiteral("qlntool run cannot print.")};
+    }
 };
 
 }  // namespace quillon::qlntool

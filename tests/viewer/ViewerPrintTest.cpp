@@ -1,0 +1,156 @@
+// File > Print through the viewer: the size prompt, the page of the face shown, and what the user
+// is told of the print. (The parts' colours on the page: print/PrintedBoardTest.cpp.)
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "FakeWindow.h"
+#include "PagePixels.h"
+#include "TestBoards.h"
+#include "viewer/Viewer.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+constexpr QRgb kRed = 0xFF0000;
+constexpr QRgb kDarkGrey = 0x808080;
+
+struct Fixture {
+    FakeWindow window;
+    Viewer viewer{window};
+    QTemporaryDir dir;
+    QString path;
+    explicit Fixture(const BoardSpec& board = exampleBoard()) {
+        viewer.picture().setOuterSize(900, 600);
+        viewer.navigator().setOuterSize(150, 100);
+        path = writeBoard(dir, QStringLiteral("example.qln"), board);
+        viewer.LoadBoard(path);
+    }
+    const Board& board() const { return *viewer.model().board; }
+    void print(const QString& answer) {
+        window.answers = {answer};
+        viewer.PrintCommand();
+    }
+};
+
+// The middle of a box's top edge on the fake window's page (10 twips a pixel), at size s.
+QPoint topEdge(const Box& p, float s) {
+    return QPoint(int(std::lround((p.x1 + p.x2) / 2 * s / 10)),
+                  int(std::lround(std::min(p.y1, p.y2) * s / 10)));
+}
+
+}  // namespace
+
+TEST(PrintCommand, ACancelledOrWrongSizePrintsNothing) {
+    const struct {
+        const char* reply;
+        bool message;
+    } cases[] = {{"", false}, {"abc", true}, {"0", true}, {"-1", true}, {"1e39", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        Fixture f;
+        f.window.status.clear();
+        f.print(QString::fromLatin1(c.reply));
+        EXPECT_EQ(f.window.pagesPrinted, 0);
+        EXPECT_TRUE(f.window.status.isEmpty());
+        if (!c.message) {
+            EXPECT_TRUE(f.window.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(f.window.messages.size(), 1u);
+        EXPECT_TRUE(f.window.messages[0].text.contains(
+            QStringLiteral("\"%1\"").arg(QString::fromLatin1(c.reply))))
+            << f.window.messages[0].text.toStdString();
+        EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+    }
+}
+
+TEST(PrintCommand, TheDefaultSizePrintsTheOutlineAndThePartsAtTwiceTheirPlace) {
+    Fixture f;
+    f.print(QStringLiteral("2"));
+    ASSERT_EQ(f.window.pagesPrinted, 1);
+    EXPECT_EQ(f.window.printedBoardFile, f.path);
+    // The outline's bottom side runs at y 502.5 from x 45 to 855: at twice that on paper.
+    EXPECT_TRUE(colorNear(f.window.page, 90, 100, kRed));
+    EXPECT_TRUE(colorNear(f.window.page, 171, 60, kRed));
+    for (const Box& p : f.board().top.parts.places()) {
+        const QPoint at = topEdge(p, 2);
+        EXPECT_TRUE(colorNear(f.window.page, at.x(), at.y(), kDarkGrey)) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(f.window.status, QStringLiteral("Sent to the printer Fake"));
+    EXPECT_TRUE(f.window.messages.empty());
+}
+
+TEST(PrintCommand, SizeOnePrintsAtTheScreenSize) {
+    // C1 has two pins: its box is wide enough to show on the page at size 1 (a one-pin part's
+    // box is under a pixel of it).
+    BoardSpec spec = exampleBoard();
+    spec.pins.push_back({6, 1, 1, 1, "1", "GND", "C1", "(T)"});
+    spec.pins.push_back({7, 1, 2, 1, "2", "VCC", "C1", "(T)"});
+    Fixture f(spec);
+    f.print(QStringLiteral(" 1 "));
+    ASSERT_EQ(f.window.pagesPrinted, 1);
+    EXPECT_TRUE(colorNear(f.window.page, 45, 50, kRed));
+    const PartRecords& parts = f.board().top.parts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const QString name = f.board().text(parts.info(i).name);
+        if (name != QStringLiteral("U1") && name != QStringLiteral("C1")) continue;
+        const QPoint at = topEdge(parts.place(i), 1);
+        EXPECT_TRUE(colorNear(f.window.page, at.x(), at.y(), kDarkGrey)) << name.toStdString();
+    }
+}
+
+TEST(PrintCommand, AfterATurnTheBottomPartsArePrintedWithTheOutline) {
+    Fixture f;
+    f.viewer.TurnCommand();
+    f.print(QStringLiteral("1"));
+    ASSERT_EQ(f.window.pagesPrinted, 1);
+    const PartRecords& bottom = f.board().bottom.parts;
+    for (size_t i = 0; i < bottom.size(); ++i) {
+        if (f.board().text(bottom.info(i).name) != QStringLiteral("R1")) continue;
+        const QPoint at = topEdge(bottom.place(i), 1);
+        EXPECT_TRUE(colorNear(f.window.page, at.x(), at.y(), kDarkGrey));
+    }
+    // U1 stands on the top face only: not printed.
+    const PartRecords& top = f.board().top.parts;
+    for (size_t i = 0; i < top.size(); ++i) {
+        if (f.board().text(top.info(i).name) != QStringLiteral("U1")) continue;
+        const QPoint at = topEdge(top.place(i), 1);
+        EXPECT_EQ(inkIn(f.window.page, QRect(at.x() - 1, at.y() - 1, 3, 3)), 0);
+    }
+    // The outline, mirrored with the board: its bottom side at y 502.5.
+    EXPECT_TRUE(colorNear(f.window.page, 45, 50, kRed));
+}
+
+TEST(PrintCommand, TellsWhatBecameOfThePage) {
+    using R = PrintOutcome::Result;
+    const struct {
+        PrintOutcome outcome;
+        const char* status;
+        const char* message;
+    } cases[] = {
+        {{R::Sent, QStringLiteral("Office")}, "Sent to the printer Office", nullptr},
+        {{R::SavedAsPdf, QStringLiteral("/tmp/example.pdf")}, "Saved as /tmp/example.pdf", nullptr},
+        {{R::NotPrinted, QString()}, "", nullptr},
+        {{R::Failed, QStringLiteral("The page could not be printed on Office: paper jam.")},
+         "",
+         "The page could not be printed on Office: paper jam."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Fixture f;
+        f.window.status.clear();
+        f.window.printOutcome = c.outcome;
+        f.print(QStringLiteral("2"));
+        EXPECT_EQ(f.window.status, QString::fromLatin1(c.status));
+        if (c.message) {
+            ASSERT_EQ(f.window.messages.size(), 1u);
+            EXPECT_EQ(f.window.messages[0].text, QString::fromLatin1(c.message));
+            EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+        } else {
+            EXPECT_TRUE(f.window.messages.empty());
+        }
+    }
+}
