@@ -42,6 +42,7 @@ public:
     void setBusy(bool busy) override;
     void focusBoardPicture() override;
     void surfacesChanged() override;
+    PrintOutcome printPage(const QString& boardFile, const PageDrawing& draw) override;
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);

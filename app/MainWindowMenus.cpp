@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "AboutBox.h"
+#include "HelpWindow.h"
 #include "MainWindow.h"
 
 namespace quillon {
@@ -36,7 +38,8 @@ void MainWindow::createMenus() {
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, [this] { fileOpen(); });
     addSeparator(this, file, "mnuFileBar1");
-    addEntry(this, file, bar, "mnuPrint", QStringLiteral("&Print"), false);
+    QAction* print = addEntry(this, file, bar, "mnuPrint", QStringLiteral("&Print"), false);
+    connect(print, &QAction::triggered, this, [this] { viewer_.PrintCommand(); });
     addSeparator(this, file, "mnuFilebar2");
     QAction* exitEntry = addEntry(this, file, bar, "mnuFileExit", QStringLiteral("E&xit"), true);
     connect(exitEntry, &QAction::triggered, this, [] { QApplication::quit(); });
@@ -63,8 +66,11 @@ void MainWindow::createMenus() {
     QAction* contents =
         addEntry(this, help, bar, "mnuHelpContents", QStringLiteral("&Contents..."), true);
     contents->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(contents, &QAction::triggered, this, [this] { showHelpContents(this, *this); });
     addSeparator(this, help, "mnuHelpBar1");
-    addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
+    QAction* about =
+        addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
+    connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 }
 
 }  // namespace quillon
