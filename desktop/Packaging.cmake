@@ -1,0 +1,26 @@
+# The Debian package of the viewer, made with CPack's DEB generator from the install rules:
+#   scripts/build-deb.sh     (a Release build in build/deb, then cpack -G DEB)
+# Runtime dependencies: the shared libraries, found by dpkg-shlibdeps, and what the programs load
+# at run time, which it cannot see.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quillon)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Quillon developers")
+set(CPACK_PACKAGE_CONTACT "Quillon developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the board data of bed-of-nails test fixtures")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Quillon opens a board file (.qln, a Jet 4 database with the tables layout, pin and Nail) and \
+shows one face of the board: the outline, the pins, the part boxes and the fixture's nails. It \
+zooms, pans, turns and rotates the board, finds parts, pins, nails and nets, and prints the \
+outline and the part boxes.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin of Qt, and the font that stands in for "MS Sans Serif".
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+# The desktop's print system, for File > Print (without it the page can be saved as a PDF).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups-client")
+include(CPack)
