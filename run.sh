@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
-# Builds a Release build and starts the viewer on the given board, or on the sample board.
+# Builds the viewer (a Release build in build/release, configured the first time only) and starts
+# it on the given board, or on the sample board. A relative board path is taken from the folder
+# the command was typed in. QUILLON_BUILD_DIR names another build folder.
 set -euo pipefail
-cd "$(dirname "$0")"
-./scripts/install-deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF >/dev/null
-cmake --build build/release -j"$(nproc)"
-board="${1:-$PWD/build/release/examples/sample.qln}"
-if [[ $# -eq 0 && ! -f "$board" ]]; then board=""; fi
-exec build/release/bin/quillon ${board:+"$board"}
+here="$(cd "$(dirname "$0")" && pwd)"
+build="${QUILLON_BUILD_DIR:-$here/build/release}"
+# The viewer takes its whole argument text as one path, as it does itself.
+board="$*"
+if [[ -n "$board" && "$board" != /* ]]; then board="$PWD/$board"; fi
+
+"$here/scripts/install-deps.sh"
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF \
+    -DQUILLON_BENCH=OFF >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)" --target quillon quillon-reader sample_board
+if [[ -z "$board" && -f "$build/examples/sample.qln" ]]; then board="$build/examples/sample.qln"; fi
+exec "$build/bin/quillon" ${board:+"$board"}
