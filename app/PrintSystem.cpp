@@ -11,7 +11,8 @@ QString noDefaultPrinterReason() {
     const QString error = QString::fromLocal8Bit(cupsLastErrorString());
     cupsFreeDests(count, dests);
     if (count == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return QStringLiteral("The print system cannot be reached (%1).").arg(error);
+        return QStringLiteral("The print system cannot be reached at %1 (%2).")
+            .arg(QString::fromLocal8Bit(cupsServer()), error);
     return QStringLiteral("There is no default printer.");
 }
 

@@ -66,7 +66,8 @@ TEST(Print, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterTheBoard) {
     EXPECT_TRUE(*asked);
     EXPECT_TRUE(*saved);
     EXPECT_EQ(title, QStringLiteral("Quillon"));
-    EXPECT_TRUE(question.contains(QStringLiteral("print system cannot be reached")))
+    EXPECT_TRUE(question.contains(QStringLiteral("print system cannot be reached at "
+                                                 "/nonexistent/quillon-tests/cups.sock")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("PDF")));
     const QString pdf = f.dir.filePath(QStringLiteral("example.pdf"));

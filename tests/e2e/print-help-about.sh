@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# File > Print of the sample board at size 1 on a real CUPS PDF printer started for the test;
-# then, with that print system stopped, the same page saved as a PDF from the viewer's offer. The
-# two pages, turned into images, must be the same. Then F1 opens the help window and Esc closes
+# File > Print of the sample board at size 1 on a real CUPS PDF printer started for the test; the
+# same printer refusing jobs; then, with that print system stopped, the same page saved as a PDF
+# from the viewer's offer. The two pages, turned into images, must be the same. Then F1 opens the help window and Esc closes
 # it, Help > About opens the About box and Enter closes it.
 set -euo pipefail
 APP="$1" BOARD="$2" WORK="$3"
@@ -64,7 +64,17 @@ done
 sleep 0.5  # the file is complete once the job is
 mv "$printed" "$WORK/printed.pdf"
 
-# 2. The print system gone: the viewer offers a PDF, suggests the board's name, and writes it.
+# 2. A printer that refuses the job: the print system's reason in a message box.
+cupsreject -r "closed for the test" "$CUPS_PRINTER"
+print_at_size_one
+wait_for "message: The page could not be printed on $CUPS_PRINTER: .*" 20 ||
+  fail "a refused job was not reported"
+echo "refused: $MATCH"
+sleep 0.3
+xdotool key Return
+cupsaccept "$CUPS_PRINTER"
+
+# 3. The print system gone: the viewer offers a PDF, suggests the board's name, and writes it.
 stop_cups
 print_at_size_one
 wait_for "question: The print system cannot be reached" 20 || fail "no offer of a PDF"
@@ -78,7 +88,7 @@ xdotool key Return
 wait_for "status: Saved as $WORK/$NAME.pdf" 20 || fail "the PDF was not saved"
 [[ -s "$WORK/$NAME.pdf" ]] || fail "no PDF at $WORK/$NAME.pdf"
 
-# 3. The same page: both turned into images at 72 dpi, pixel for pixel.
+# 4. The same page: both turned into images at 72 dpi, pixel for pixel.
 for f in printed "$NAME"; do
   pdftoppm -r 72 -aa no -aaVector no -thinlinemode solid -singlefile -png "$WORK/$f.pdf" "$WORK/page-$f"
 done
@@ -93,7 +103,7 @@ diff=$(compare -metric AE "$WORK/page-printed.png" "$WORK/page-$NAME.png" "$WORK
 echo "printed page: $red red and $grey grey pixels; pixels that differ from the PDF's: $diff"
 [[ "$diff" =~ ^[0-9]+$ && "$diff" -eq 0 ]] || fail "the printed page and the PDF differ ($diff pixels)"
 
-# 4. F1: the help window; Esc closes it.
+# 5. F1: the help window; Esc closes it.
 xdotool key --window "$WID" F1
 wait_for 'dialog: help' 10 || fail "F1 did not open the help"
 HELP=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name '^Help$' | head -1)
@@ -108,7 +118,7 @@ done
 [[ -z "$(xdotool search --all --onlyvisible --pid "$APP_PID" --name '^Help$' 2>/dev/null)" ]] ||
   fail "Esc did not close the help window"
 
-# 5. Help > About: the About box; Enter closes it.
+# 6. Help > About: the About box; Enter closes it.
 xdotool key --window "$WID" alt+h
 sleep 0.3
 xdotool key a
