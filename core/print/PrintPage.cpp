@@ -4,12 +4,11 @@
 #include <QPainter>
 #include <cmath>
 
+#include "display/Twips.h"
 #include "print/PrintedBoard.h"
 
 namespace quillon {
 namespace {
-
-constexpr double kTwipsPerInch = 1440.0;
 
 // The product is taken in double and handed to the drawing in single precision.
 float onPaper(double c, float s) {
@@ -36,7 +35,8 @@ void PrintPage(QPainter& painter, const PrintedBoard& board, float s) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     painter.setClipRect(QRect(0, 0, device->width(), device->height()));
-    painter.scale(device->logicalDpiX() / kTwipsPerInch, device->logicalDpiY() / kTwipsPerInch);
+    // Pixels of the device per twip, across and down.
+    painter.scale(twipsToPixels(1, device->logicalDpiX()), twipsToPixels(1, device->logicalDpiY()));
     PrintOutline(painter, board, s);
     PrintParts(painter, board, s);
     painter.restore();

@@ -66,8 +66,9 @@ TEST(Print, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterTheBoard) {
     EXPECT_TRUE(*asked);
     EXPECT_TRUE(*saved);
     EXPECT_EQ(title, QStringLiteral("Quillon"));
-    EXPECT_TRUE(question.contains(QStringLiteral("print system cannot be reached at "
-                                                 "/nonexistent/quillon-tests/cups.sock")))
+    EXPECT_TRUE(
+        question.contains(QStringLiteral("print system cannot be reached at "
+                                         "/nonexistent/quillon-tests/cups.sock")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("PDF")));
     const QString pdf = f.dir.filePath(QStringLiteral("example.pdf"));
@@ -82,14 +83,22 @@ TEST(Print, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterTheBoard) {
     const QPoint corner = layout.pageLayout().paintRectPixels(144).topLeft();
     const QImage page = pdfPageImage(pdf, 144);
     ASSERT_FALSE(page.isNull());
-    const BoardArrays& a = *f.w.viewer().model().arrays;
-    const OutlinePoint& p0 = a.outline[0];
-    const OutlinePoint& p1 = a.outline[1];
+    const Board& board = *f.w.viewer().model().board;
+    const OutlinePoint& p0 = board.outline[0];
+    const OutlinePoint& p1 = board.outline[1];
     const QPoint mid = corner + QPoint(int((p0.x + p1.x) / 20), int((p0.y + p1.y) / 20));
     EXPECT_TRUE(colorNear(page, mid.x(), mid.y(), 0xFF0000, 2));
-    const PartRecord& part = a.topParts[0];
-    const QPoint edge = corner + QPoint(int((part.x1 + part.x2) / 20), int(part.y1 / 10));
-    EXPECT_TRUE(colorNear(page, edge.x(), edge.y(), 0x808080, 2));
+    // U1, the top face's part of two pins.
+    const PartRecords& parts = board.top.parts;
+    bool seenU1 = false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (board.text(parts.info(i).name) != QStringLiteral("U1")) continue;
+        seenU1 = true;
+        const Box& box = parts.place(i);
+        const QPoint edge = corner + QPoint(int((box.x1 + box.x2) / 20), int(box.y1 / 10));
+        EXPECT_TRUE(colorNear(page, edge.x(), edge.y(), 0x808080, 2));
+    }
+    EXPECT_TRUE(seenU1);
 }
 
 TEST(Print, DecliningThePdfPrintsNothing) {
