@@ -18,6 +18,8 @@ CUPS_PRINTER="QuillonE2E"
 cleanup() {
   stop_x
   stop_cups
+  # A page cups-pdf wrote for this test and the test did not take (it failed first).
+  rm -f "${PDFDIR:-/nonexistent}/${NAME:-none}"*.pdf
 }
 trap cleanup EXIT
 start_cups || fail "the print system did not start"
