@@ -10,7 +10,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -19,12 +18,11 @@
 #include <fstream>
 #include <string>
 
+#include "BenchBoards.h"
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BulkArena.h"
 #include "boardfile/ReaderProcess.h"
 #include "boardfile/ReaderStream.h"
-#include "jet/JetWriter.h"
-#include "jet/SyntheticBoard.h"
 
 extern char** environ;
 
@@ -33,18 +31,7 @@ namespace {
 using namespace quillon;
 
 QString board(int pins) {
-    const QByteArray env = qgetenv("QUILLON_BENCH_DIR");
-    const QString dir = env.isEmpty() ? QStringLiteral("/tmp/quillon-bench") : QString(env);
-    QDir().mkpath(dir);
-    const QString path = dir + QStringLiteral("/pins-%1.qln").arg(pins);
-    if (!QFileInfo::exists(path)) {
-        jet::SyntheticBoardOptions o;
-        o.pins = pins;
-        o.parts = std::max(1, pins / 50);  // 200,000 pins: 4,000 parts
-        o.nails = pins * 17 / 200;         // 200,000 pins: 17,000 nails
-        jet::writeDatabase(path, jet::syntheticBoard(o));
-    }
-    return path;
+    return bench::benchBoard(pins);
 }
 
 long statusKb(const char* field) {

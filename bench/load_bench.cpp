@@ -1,24 +1,41 @@
-// LoadBoard of a large board, from the file to the first frame drawn, side by side with
-// mdb-export of the pin table on the same file.
-//   build/test/bin/load_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// LoadBoard as a technician meets it: from the file to the first frame, in a fresh process per
+// sample, side by side with `mdb-export FILE pin` on the same file. Each sample of BM_LoadBoard
+// starts a child process (this program with --child) that makes the viewer with a stand-in
+// window, sizes the board picture like a maximised window (1920 x 1000 pixels at 96 dpi), times
+// LoadBoard, which reads the board and draws its first frame, and prints that time. A load inside
+// a process that has already faulted its heap in would flatter it.
+//
+// Other builds of this program can be timed in the same run, interleaved, to tell a change from
+// the noise of a shared machine: --variant=NAME=PATH (each child reads with the reader program
+// beside its own program).
+//   scripts/bench-load.sh [REPETITIONS] [NAME=PATH ...]
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
+#include <cstring>
+#include <string>
+#include <vector>
 
-#include "jet/JetWriter.h"
-#include "jet/SyntheticBoard.h"
+#include "BenchBoards.h"
+#include "boardfile/BoardError.h"
 #include "viewer/Viewer.h"
 
 extern char** environ;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 struct QuietWindow : quillon::WindowInterface {
     void showMessage(const QString&, quillon::MessageIcon) override {}
@@ -37,61 +54,139 @@ struct QuietWindow : quillon::WindowInterface {
     }
 };
 
-// One board file per size, written once.
-const QString& boardFile(int pins) {
-    static QTemporaryDir dir;
-    static std::map<int, QString> files;
-    auto it = files.find(pins);
-    if (it != files.end()) return it->second;
-    quillon::jet::SyntheticBoardOptions o;
-    o.pins = pins;
-    o.parts = pins / 50;
-    o.nails = pins * 17 / 200;
-    const QString path = dir.filePath(QStringLiteral("board-%1.qln").arg(pins));
-    quillon::jet::writeDatabase(path, quillon::jet::syntheticBoard(o));
-    return files.emplace(pins, path).first->second;
+// One sample, in the child: prints the nanoseconds LoadBoard took, or fails.
+int runChild(int argc, char** argv, const char* file) {
+    QGuiApplication app(argc, argv);
+    QuietWindow window;
+    quillon::Viewer viewer(window);
+    viewer.picture().setOuterSize(28800, 15000);  // 1920 x 1000 pixels at 96 dpi
+    viewer.navigator().setOuterSize(28800 / 7.f, 15000 / 7.f);
+    const QString path = QFile::decodeName(file);
+    const auto start = Clock::now();
+    try {
+        viewer.LoadBoard(path);
+    } catch (const quillon::BoardError& e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
+        return 1;
+    }
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+    benchmark::DoNotOptimize(viewer.picture().image().constBits());
+    std::printf("%lld\n", static_cast<long long>(ns.count()));
+    return 0;
 }
 
-void BM_LoadBoard(benchmark::State& state) {
-    const QString path = boardFile(int(state.range(0)));
-    QuietWindow window;
+// Runs a program to its end with its standard output in `out` (when given) or discarded.
+bool runProcess(const std::vector<std::string>& args, std::string* out, bool searchPath) {
+    int pipeFds[2] = {-1, -1};
+    if (out && ::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (out)
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int error = searchPath
+                          ? posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ)
+                          : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (out) ::close(pipeFds[1]);
+    if (error != 0) {
+        if (out) ::close(pipeFds[0]);
+        return false;
+    }
+    if (out) {
+        char buf[256];
+        for (;;) {
+            const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            out->append(buf, static_cast<size_t>(n));
+        }
+        ::close(pipeFds[0]);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string boardPath(int pins) {
+    return QFile::encodeName(quillon::bench::benchBoard(pins)).toStdString();
+}
+
+void BM_LoadBoard(benchmark::State& state, const std::string& program) {
+    const std::string file = boardPath(int(state.range(0)));
     for (auto _ : state) {
-        quillon::Viewer viewer(window);
-        viewer.picture().setOuterSize(28800, 15000);  // 1920 x 1000 pixels at 96 dpi
-        viewer.navigator().setOuterSize(28800 / 7.f, 15000 / 7.f);
-        viewer.LoadBoard(path);
-        benchmark::DoNotOptimize(viewer.picture().image().constBits());
+        std::string out;
+        if (!runProcess({program, "--child", file}, &out, false)) {
+            state.SkipWithError("the child's load failed");
+            break;
+        }
+        state.SetIterationTime(std::strtod(out.c_str(), nullptr) / 1e9);
     }
 }
 
 void BM_MdbExportPin(benchmark::State& state) {
-    const QByteArray path = boardFile(int(state.range(0))).toLocal8Bit();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>("mdb-export"), const_cast<char*>(path.constData()),
-                    const_cast<char*>("pin"), nullptr};
+    const std::string file = boardPath(int(state.range(0)));
     for (auto _ : state) {
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "mdb-export", &actions, nullptr, argv, environ) != 0) {
-            state.SkipWithError("mdb-export is not installed");
+        const auto start = Clock::now();
+        if (!runProcess({"mdb-export", file, "pin"}, nullptr, true)) {
+            state.SkipWithError("mdb-export failed or is not installed");
             break;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    posix_spawn_file_actions_destroy(&actions);
+}
+
+void registerBenchmark(const std::string& name, const std::string& program) {
+    benchmark::RegisterBenchmark(("BM_LoadBoard/" + name).c_str(), BM_LoadBoard, program)
+        ->Arg(32767)
+        ->Arg(200000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 
-BENCHMARK(BM_MdbExportPin)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadBoard)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0) return runChild(1, argv, argv[2]);
+
+    // Boards first, so that no sample waits for one to be written.
+    for (const int pins : {32767, 200000}) boardPath(pins);
+    std::vector<char*> rest{argv[0]};
+    std::vector<std::pair<std::string, std::string>> variants{
+        {"this", QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString()}};
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--variant=", 10) == 0) {
+            const std::string v = arg + 10;
+            const size_t eq = v.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                std::fprintf(stderr, "load_bench: --variant=NAME=PATH expected, not %s\n", arg);
+                return 2;
+            }
+            variants.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    benchmark::RegisterBenchmark("BM_MdbExportPin", BM_MdbExportPin)
+        ->Arg(32767)
+        ->Arg(200000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [name, program] : variants) registerBenchmark(name, program);
+    int restCount = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+    benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
