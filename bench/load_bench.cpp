@@ -3,7 +3,9 @@
 // starts a child process (this program with --child) that makes the viewer with a stand-in
 // window, sizes the board picture like a maximised window (1920 x 1000 pixels at 96 dpi), times
 // LoadBoard, which reads the board and draws its first frame, and prints that time. A load inside
-// a process that has already faulted its heap in would flatter it.
+// a process that has already faulted its heap in would flatter it. The counter cpu_ms is the
+// processor time of the load, the reader process's included: on a busy machine it tells changes
+// apart when the wall-clock times scatter.
 //
 // Other builds of this program can be timed in the same run, interleaved, to tell a change from
 // the noise of a shared machine: --variant=NAME=PATH (each child reads with the reader program
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +57,20 @@ struct QuietWindow : quillon::WindowInterface {
     }
 };
 
-// One sample, in the child: prints the nanoseconds LoadBoard took, or fails.
+// Processor time of this process and its reaped children, in nanoseconds.
+long long cpuNs() {
+    long long ns = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        for (const timeval& t : {u.ru_utime, u.ru_stime})
+            ns += (t.tv_sec * 1000000LL + t.tv_usec) * 1000LL;
+    }
+    return ns;
+}
+
+// One sample, in the child: prints the nanoseconds LoadBoard took, wall-clock and processor
+// time, or fails.
 int runChild(int argc, char** argv, const char* file) {
     QGuiApplication app(argc, argv);
     QuietWindow window;
@@ -62,6 +78,7 @@ int runChild(int argc, char** argv, const char* file) {
     viewer.picture().setOuterSize(28800, 15000);  // 1920 x 1000 pixels at 96 dpi
     viewer.navigator().setOuterSize(28800 / 7.f, 15000 / 7.f);
     const QString path = QFile::decodeName(file);
+    const long long cpuStart = cpuNs();
     const auto start = Clock::now();
     try {
         viewer.LoadBoard(path);
@@ -70,8 +87,9 @@ int runChild(int argc, char** argv, const char* file) {
         return 1;
     }
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+    const long long cpu = cpuNs() - cpuStart;
     benchmark::DoNotOptimize(viewer.picture().image().constBits());
-    std::printf("%lld\n", static_cast<long long>(ns.count()));
+    std::printf("%lld %lld\n", static_cast<long long>(ns.count()), cpu);
     return 0;
 }
 
@@ -127,7 +145,9 @@ void BM_LoadBoard(benchmark::State& state, const std::string& program) {
             state.SkipWithError("the child's load failed");
             break;
         }
-        state.SetIterationTime(std::strtod(out.c_str(), nullptr) / 1e9);
+        char* rest = nullptr;
+        state.SetIterationTime(std::strtod(out.c_str(), &rest) / 1e9);
+        state.counters["cpu_ms"] = std::strtod(rest, nullptr) / 1e6;
     }
 }
 

@@ -6,7 +6,8 @@
 # of mdb-export.
 #   scripts/bench-load.sh [REPETITIONS] [NAME=LOAD_BENCH ...]
 # NAME=LOAD_BENCH adds another build's load_bench (with its quillon-reader beside it) to the same
-# run, to compare a change with its absence.
+# run, to compare a change with its absence. Medians of the wall-clock time, and of the processor
+# time of the load (the reader's included), which scatters less on a busy machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps="${1:-15}"
@@ -24,11 +25,13 @@ python3 - "$out" <<'PY'
 import json, re, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 med = {b["run_name"]: b["real_time"] for b in runs if b.get("aggregate_name") == "median"}
+cpu = {b["run_name"]: b.get("cpu_ms") for b in runs if b.get("aggregate_name") == "median"}
 for pins in (32767, 200000):
     export = med[f"BM_MdbExportPin/{pins}/iterations:1/manual_time"]
     print(f"{pins} pins: mdb-export pin {export:.1f} ms (median)")
     for name, t in med.items():
         m = re.fullmatch(rf"BM_LoadBoard/(.+)/{pins}/iterations:1/manual_time", name)
         if m:
-            print(f"  LoadBoard {m.group(1):24s} {t:7.1f} ms   ratio {t / export:.3f}")
+            print(f"  LoadBoard {m.group(1):24s} {t:7.1f} ms   ratio {t / export:.3f}"
+                  f"   processor {cpu[name]:7.1f} ms")
 PY
