@@ -5,7 +5,6 @@
 #include "AppSetup.h"
 #include "MainWindow.h"
 #include "Startup.h"
-#include "boardfile/ReaderProcess.h"
 
 int main(int argc, char** argv) {
     if (const QString reason = quillon::missingDisplay(); !reason.isEmpty()) {
@@ -21,7 +20,5 @@ int main(int argc, char** argv) {
     args.removeFirst();
     quillon::MainWindow window(args.join(QLatin1Char(' ')));
     window.showMaximized();
-    // The first board opened does not wait for its reader process to start.
-    quillon::startReaderAhead();
     return QApplication::exec();
 }

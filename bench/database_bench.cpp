@@ -20,7 +20,6 @@
 
 #include "BenchBoards.h"
 #include "boardfile/BoardDatabase.h"
-#include "boardfile/BulkArena.h"
 #include "boardfile/ReaderProcess.h"
 #include "boardfile/ReaderStream.h"
 
@@ -64,10 +63,8 @@ double readAll(const std::vector<QueryResult>& results) {
     return sum;
 }
 
-// Peak memory growth of one read and its nine results, from a fresh start: no memory kept from
-// an earlier read.
+// Peak memory growth of one read and its nine results.
 double firstReadPeakMb(const QString& path) {
-    BulkArena::dropSpare();
     std::ofstream("/proc/self/clear_refs") << "5";  // restart the peak-memory count
     const long before = statusKb("VmRSS:");
     {
@@ -78,8 +75,8 @@ double firstReadPeakMb(const QString& path) {
     return double(statusKb("VmHWM:") - before) / 1e3;
 }
 
-// Open, then the nine queries: their results, ready for the loader. Read after read, as a
-// technician opens board after board: the memory of one read is kept for the next.
+// Open, then the nine queries: their results, ready for the loader, read after read in this
+// process (bench/load_bench.cpp times a load as a technician meets it, in a fresh process).
 void BM_NineQueries(benchmark::State& state) {
     const QString path = board(int(state.range(0)));
     const double peakMb = firstReadPeakMb(path);
@@ -90,20 +87,6 @@ void BM_NineQueries(benchmark::State& state) {
     }
     state.counters["file_MB"] = double(QFileInfo(path).size()) / 1e6;
     state.counters["peak_MB"] = peakMb;
-}
-
-// The same for a first read: no memory kept from an earlier one (a reader is started ahead, as
-// the viewer starts one when it starts).
-void BM_NineQueriesFirstRead(benchmark::State& state) {
-    const QString path = board(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        BulkArena::dropSpare();
-        state.ResumeTiming();
-        const BoardDatabase db(path);
-        const auto results = runAll(db);
-        benchmark::DoNotOptimize(results.data());
-    }
 }
 
 // The same, and every value read through its conversion (a QString for each text).
@@ -159,11 +142,6 @@ void BM_MdbExportPin(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NineQueries)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NineQueriesFirstRead)
-    ->Arg(32767)
-    ->Arg(200000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 BENCHMARK(BM_NineQueriesReadEveryValue)
     ->Arg(32767)
     ->Arg(200000)

@@ -1,11 +1,11 @@
 // quillon-reader FILE [SECONDS]
-// quillon-reader --wait      started ahead of a load: reads SECONDS and FILE from standard input
-//                            (see ReaderProtocol.h), then works as above
 //
 // Reads the tables layout, pin and Nail of one Jet 4 board file through libmdb and writes them
-// raw, in the stream of board/ReaderProtocol.h, to standard output. libmdb 1.0.0 can crash, loop
-// or eat memory on a malformed file, so this runs as a process of its own, one per file: it caps
-// its own memory and CPU time, and the viewer treats whatever it writes as untrusted.
+// raw, in the stream of boardfile/ReaderProtocol.h, to standard output: the values of the columns
+// the viewer's queries read, and of no other. libmdb 1.0.0 can crash, loop or eat memory on a
+// malformed file, so this runs as a process of its own, one per file: it caps its own memory and
+// CPU time, ends with the process that started it, and the viewer treats whatever it writes as
+// untrusted.
 // mdbtools.h includes glib inside its extern "C" block; glib must come first.
 #include <glib.h>
 #include <iconv.h>
@@ -13,7 +13,9 @@
 #include <mdbtools.h>
 // clang-format on
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,13 +65,6 @@ public:
         return buf_ + used_;
     }
     void commit(size_t n) { used_ += n; }
-    // Writes to every page of the buffer once: the first write to a fresh page is slow on
-    // virtual machines, and a reader started ahead has the time.
-    void warmUp() {
-        std::memset(buf_, 0, kCapacity);
-        asm volatile("" : : "r"(buf_) : "memory");  // the stores must happen now
-        used_ = 0;
-    }
 
 private:
     void writeAll(const char* p, size_t n) {
@@ -100,30 +95,12 @@ void limitTime(long seconds) {
     }
 }
 
-// The request of a reader started ahead: the seconds it may take and the file, read whole from
-// the descriptor until its end. False for anything else.
-bool readRequest(int fd, std::string& file, long& seconds) {
-    std::string bytes;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
-        if (bytes.size() > 8 + proto::kMaxRequestPathBytes) return false;
-    }
-    if (bytes.size() < 8) return false;
-    uint32_t limit = 0;
-    uint32_t length = 0;
-    std::memcpy(&limit, bytes.data(), 4);
-    std::memcpy(&length, bytes.data() + 4, 4);
-    if (length == 0 || bytes.size() != 8 + size_t(length) ||
-        bytes.find('\0', 8) != std::string::npos)
-        return false;
-    seconds = static_cast<long>(limit);
-    file = bytes.substr(8);
-    return true;
+// Ends this process when the one that started it ends: a reader left behind by a viewer that was
+// killed would go on until its own limits end it. The parent may have ended before the signal was
+// asked for; it is then already another process's child.
+void endWithParent() {
+    const pid_t parent = getppid();
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) std::_Exit(5);
 }
 
 [[noreturn]] void fail(Output& out, proto::Failure why) {
@@ -144,9 +121,11 @@ MdbCatalogEntry* findTable(GPtrArray* catalog, const char* name) {
 }
 
 // The stored bytes of a memo value: inline, on one long-value page, or on a chain of them.
-// Longer values are cut at kMaxTextBytes; a chain is followed for at most that many bytes.
-std::string memoBytes(MdbHandle* mdb, const unsigned char* field, size_t size) {
+// A chain is followed for at most kMaxTextBytes + 1 bytes: a value longer than kMaxTextBytes is
+// not sent, and tooLong says so.
+std::string memoBytes(MdbHandle* mdb, const unsigned char* field, size_t size, bool& tooLong) {
     std::string text;
+    tooLong = false;
     if (size < MDB_MEMO_OVERHEAD) return text;
     const uint32_t header =
         static_cast<uint32_t>(mdb_get_int32(const_cast<unsigned char*>(field), 0));
@@ -154,28 +133,31 @@ std::string memoBytes(MdbHandle* mdb, const unsigned char* field, size_t size) {
     if (header & 0x80000000u) {
         text.assign(reinterpret_cast<const char*>(field) + MDB_MEMO_OVERHEAD,
                     std::min(length, size - MDB_MEMO_OVERHEAD));
-        return text;
-    }
-    int pgRow = static_cast<int>(mdb_get_int32(const_cast<unsigned char*>(field), 4));
-    const bool single = header & 0x40000000u;
-    for (int hops = 0; pgRow != 0 && hops < 4096 && text.size() < length; ++hops) {
-        void* buf = nullptr;
-        int start = 0;
-        size_t len = 0;
-        if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) break;
-        if (start < 0 || static_cast<size_t>(start) + len > MDB_PGSIZE) break;
-        const char* row = static_cast<const char*>(buf) + start;
-        if (single) {
-            text.append(row, len);
-            break;
+    } else {
+        int pgRow = static_cast<int>(mdb_get_int32(const_cast<unsigned char*>(field), 4));
+        const bool single = header & 0x40000000u;
+        for (int hops = 0; pgRow != 0 && hops < 4096 && text.size() < length; ++hops) {
+            void* buf = nullptr;
+            int start = 0;
+            size_t len = 0;
+            if (mdb_find_pg_row(mdb, pgRow, &buf, &start, &len) != 0) break;
+            if (start < 0 || static_cast<size_t>(start) + len > MDB_PGSIZE) break;
+            const char* row = static_cast<const char*>(buf) + start;
+            if (single) {
+                text.append(row, len);
+                break;
+            }
+            if (len < 4) break;
+            pgRow = static_cast<int>(mdb_get_int32(const_cast<char*>(row), 0));
+            text.append(row + 4, len - 4);
+            if (text.size() > proto::kMaxTextBytes) break;
         }
-        if (len < 4) break;
-        pgRow = static_cast<int>(mdb_get_int32(const_cast<char*>(row), 0));
-        text.append(row + 4, len - 4);
-        if (text.size() > proto::kMaxTextBytes) break;
     }
     if (text.size() > length) text.resize(length);
-    if (text.size() > proto::kMaxTextBytes) text.resize(proto::kMaxTextBytes);
+    if (text.size() > proto::kMaxTextBytes) {
+        tooLong = true;
+        text.clear();
+    }
     return text;
 }
 
@@ -183,12 +165,14 @@ struct ColumnInfo {
     uint8_t type;
     proto::ValueClass valueClass;
     int scale;
+    unsigned number;  // in the table
 };
 
 // The most rows taken from one data page (a 4 KiB page has room for far fewer).
 constexpr int kMaxRowsPerPage = 1001;
 static_assert(Output::kCapacity >= kMaxRowsPerPage * 8 && Output::kCapacity >= MDB_PGSIZE,
               "a column of a page's rows, or one field, fits the output buffer");
+static_assert(proto::kMaxTextBytes >= MDB_PGSIZE, "a text within its page is never too long");
 
 // Most texts are a few bytes: two overlapping fixed-size copies take them without a call.
 void copyShort(unsigned char* to, const unsigned char* from, size_t n) {
@@ -239,20 +223,28 @@ void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbFi
         }
         case proto::ValueClass::Text: {
             std::vector<std::string> memos;
+            std::vector<uint8_t> tooLong;
             if (col.type == proto::kMemo) {
                 memos.resize(count);
+                tooLong.assign(count, 0);
                 for (size_t r = 0; r < count; ++r)
                     if (!fields[r * width].is_null) {
                         const auto [p, size] = bytesOf(fields[r * width]);
-                        memos[r] = memoBytes(mdb, p, size);
+                        bool over = false;
+                        memos[r] = memoBytes(mdb, p, size, over);
+                        tooLong[r] = over;
                     }
             }
             unsigned char* lengths = out.room(count * 4);
             for (size_t r = 0; r < count; ++r) {
                 const MdbField& f = fields[r * width];
-                const auto length = static_cast<uint32_t>(f.is_null        ? 0
-                                                          : !memos.empty() ? memos[r].size()
-                                                                           : bytesOf(f).second);
+                uint32_t length = 0;
+                if (f.is_null)
+                    length = 0;
+                else if (!memos.empty())
+                    length = tooLong[r] ? proto::kTextTooLong : uint32_t(memos[r].size());
+                else
+                    length = uint32_t(bytesOf(f).second);
                 std::memcpy(lengths + r * 4, &length, 4);
             }
             out.commit(count * 4);
@@ -271,6 +263,7 @@ void writeColumn(Output& out, MdbHandle* mdb, const ColumnInfo& col, const MdbFi
             return;
         }
         case proto::ValueClass::Other:
+        case proto::ValueClass::NotSent:
             return;
     }
 }
@@ -302,9 +295,17 @@ void writeRows(Output& out, MdbTableDef* table, const std::vector<ColumnInfo>& c
         if (count == 0) continue;
         out.byte(proto::kRowsFrame);
         out.u16(static_cast<uint16_t>(count));
-        for (size_t c = 0; c < cols.size(); ++c)
-            writeColumn(out, mdb, cols[c], page.data() + c, count, width);
+        for (const ColumnInfo& col : cols)
+            writeColumn(out, mdb, col, page.data() + col.number, count, width);
     } while (mdb_read_next_dpg(table));
+}
+
+// Whether a query reads the column: its name is one of the table's read columns. ASCII case is
+// enough: no other character folds to a letter of these names.
+bool readByQueries(int table, const std::string& name) {
+    for (const char* read : proto::kReadColumns[table])
+        if (read && g_ascii_strcasecmp(read, name.c_str()) == 0) return true;
+    return false;
 }
 
 void writeTable(Output& out, GPtrArray* catalog, int index) {
@@ -321,16 +322,20 @@ void writeTable(Output& out, GPtrArray* catalog, int index) {
     out.byte(table ? 1 : 0);
     if (!table) return;
     out.u16(static_cast<uint16_t>(table->num_cols));
-    std::vector<ColumnInfo> cols;
+    std::vector<ColumnInfo> cols;  // those sent
     for (unsigned i = 0; i < table->num_cols; ++i) {
         auto* col = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-        const auto type = static_cast<uint8_t>(col->col_type);
-        cols.push_back({type, proto::valueClass(type), col->col_scale});
         const size_t length = std::min<size_t>(strnlen(col->name, sizeof col->name),
                                                static_cast<size_t>(proto::kMaxNameBytes));
+        const std::string name(col->name, length);
+        auto type = static_cast<uint8_t>(col->col_type);
+        if (readByQueries(index, name))
+            cols.push_back({type, proto::valueClass(type), col->col_scale, i});
+        else
+            type = proto::kNotSent;
         out.byte(type);
         out.u16(static_cast<uint16_t>(length));
-        out.put(col->name, length);
+        out.put(name.data(), length);
     }
     out.u32(table->num_rows);
     writeRows(out, table, cols);
@@ -360,23 +365,16 @@ MdbHandle* openDatabase(const char* path) {
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
     limitMemory();
+    endWithParent();
     // libmdb prints warnings, some of them on standard output: keep the stream on a private
     // descriptor and point standard output at /dev/null.
     const int streamFd = dup(STDOUT_FILENO);
     const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (streamFd < 0 || devNull < 0 || dup2(devNull, STDOUT_FILENO) < 0) return 2;
     static Output out(streamFd);
-    std::string file;
-    long seconds = 0;
-    if (std::strcmp(argv[1], "--wait") == 0) {
-        out.warmUp();  // while nothing waits for this process
-        if (!readRequest(STDIN_FILENO, file, seconds)) return 2;
-    } else {
-        file = argv[1];
-        seconds = argc > 2 ? std::atol(argv[2]) : 0;
-    }
-    limitTime(seconds);
-    // The mark goes out at once: the viewer then knows the file reached this reader.
+    const std::string file = argv[1];
+    limitTime(argc > 2 ? std::atol(argv[2]) : 0);
+    // The mark goes out before the file is opened.
     out.put(proto::kMagic, sizeof proto::kMagic);
     out.byte(proto::kVersion);
     out.flush();

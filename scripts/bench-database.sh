@@ -22,12 +22,11 @@ def ms(name): return med[name]["real_time"]
 for pins in (32767, 200000):
     export = ms(f"BM_MdbExportPin/{pins}/real_time")
     print(f"{pins} pins: mdb-export pin {export:.1f} ms (median)")
-    for bench in ("BM_Open", "BM_NineQueries", "BM_NineQueriesFirstRead",
-                  "BM_NineQueriesReadEveryValue"):
+    for bench in ("BM_Open", "BM_NineQueries", "BM_NineQueriesReadEveryValue"):
         t = ms(f"{bench}/{pins}/real_time")
         print(f"  {bench:30s} {t:7.1f} ms   ratio {t / export:.3f}")
     nine = med[f"BM_NineQueries/{pins}/real_time"]
-    print(f"  file {nine['file_MB']:.1f} MB, viewer peak growth of a first read {nine['peak_MB']:.1f} MB")
+    print(f"  file {nine['file_MB']:.1f} MB, viewer peak growth of a read {nine['peak_MB']:.1f} MB")
 PY
 dir="${QUILLON_BENCH_DIR:-/tmp/quillon-bench}"
 for pins in 32767 200000; do

@@ -64,6 +64,10 @@ QString damaged(const QString& path, const QString& detail) {
     return QStringLiteral("The board file \"%1\" is damaged or is not a board file (%2).")
         .arg(f(path), detail);
 }
+QString tooLarge(const QString& path, const QString& detail) {
+    return QStringLiteral("The board file \"%1\" is too large to be shown (%2).")
+        .arg(f(path), detail);
+}
 QString readerNotStarted(const QString& path, const QString& reader, const QString& why) {
     return QStringLiteral(
                "The board file \"%1\" cannot be read: the board reader \"%2\" could "
@@ -83,6 +87,16 @@ QString noValue(const QString& path, const QString& where) {
 QString notNumber(const QString& path, const QString& where, const QString& text) {
     return QStringLiteral("The board file \"%1\" has \"%2\" in %3, which is not a number.")
         .arg(f(path), text, where);
+}
+QString notFinite(const QString& path, const QString& where, const QString& value) {
+    return QStringLiteral("The board file \"%1\" has %2 in %3, where a finite number is expected.")
+        .arg(f(path), value, where);
+}
+QString tooLargeToScale(const QString& path, const QString& where, const QString& value) {
+    return QStringLiteral(
+               "The board file \"%1\" has %2 in %3, a number too large to be drawn at the "
+               "board's scale.")
+        .arg(f(path), value, where);
 }
 QString outOf16Bits(const QString& path, const QString& where, const QString& value) {
     return QStringLiteral(

@@ -17,6 +17,7 @@ QString jet3(const QString& path);
 QString ace(const QString& path);
 QString password(const QString& path);
 QString damaged(const QString& path, const QString& detail);
+QString tooLarge(const QString& path, const QString& detail);
 QString readerNotStarted(const QString& path, const QString& reader, const QString& why);
 
 QString missingTable(const QString& path, const QString& table);
@@ -24,6 +25,8 @@ QString missingColumn(const QString& path, const QString& table, const QString& 
 // where: the place of the value, e.g. column "Pin" of table "pin", row 7
 QString noValue(const QString& path, const QString& where);
 QString notNumber(const QString& path, const QString& where, const QString& text);
+QString notFinite(const QString& path, const QString& where, const QString& value);
+QString tooLargeToScale(const QString& path, const QString& where, const QString& value);
 QString outOf16Bits(const QString& path, const QString& where, const QString& value);
 QString binaryValue(const QString& path, const QString& where);
 QString typeMismatch(const QString& path, const QString& table, const QString& column,

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "boardfile/BulkAllocator.h"
-
 namespace quillon {
 
 // How a column's values were stored in the file; decides the text form of numbers.
@@ -20,19 +18,24 @@ enum class ColumnKind : uint8_t {
     Currency,
     DateTime,
     Text,
-    Other
+    Other,
+    NotSent,  // a column that no query reads: the reader does not send its values
 };
 
 struct TableColumn {
     QString name;
     ColumnKind kind = ColumnKind::Double;
-    BulkVector<uint8_t> present;   // 1 where the row has a value, 0 where it is null
-    BulkVector<double> numbers;    // number kinds: one a row (0 where null)
-    BulkVector<uint32_t> textEnd;  // Text: where row i's text ends (it starts where i-1's ends)
-    BulkVector<char16_t> chars;    // Text: every row's characters, one after the other
+    std::vector<uint8_t> present;   // 1 where the row has a value, 0 where it is null
+    std::vector<double> numbers;    // number kinds: one a row (0 where null)
+    std::vector<uint32_t> textEnd;  // Text: where row i's text ends (it starts where i-1's ends)
+    std::vector<char16_t> chars;    // Text: every row's characters, one after the other
 
     bool isText() const { return kind == ColumnKind::Text; }
-    bool isNumber() const { return kind != ColumnKind::Text && kind != ColumnKind::Other; }
+    bool isNumber() const {
+        return kind != ColumnKind::Text && kind != ColumnKind::Other && kind != ColumnKind::NotSent;
+    }
+    // Whether the row has a value; a column not sent has none.
+    bool has(size_t row) const { return row < present.size() && present[row]; }
     QStringView text(qsizetype row) const {
         const uint32_t begin = row == 0 ? 0 : textEnd[row - 1];
         return QStringView(chars.data() + begin, textEnd[row] - begin);

@@ -1,5 +1,7 @@
 #include "boardfile/QueryResult.h"
 
+#include <cmath>
+
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardMessages.h"
 #include "boardfile/TextCache.h"
@@ -55,7 +57,7 @@ QString QueryResult::where(qsizetype row, int field) const {
     }
     // Parts: the first column is the part name itself.
     const TableColumn& names = table_->columns[0];
-    if (!names.present[static_cast<size_t>(row)])
+    if (!names.has(static_cast<size_t>(row)))
         return QStringLiteral("\"%1\" of the part with no name in table \"%2\"")
             .arg(name, sourceTable_);
     const QString part = names.isText()
@@ -65,19 +67,23 @@ QString QueryResult::where(qsizetype row, int field) const {
 }
 
 bool QueryResult::isNull(qsizetype row, int field) const {
-    return !column(field).present[static_cast<size_t>(tableRow(row))];
+    return !column(field).has(static_cast<size_t>(tableRow(row)));
 }
 
 void QueryResult::requireValue(qsizetype row, int field) const {
     const TableColumn& col = column(field);
     const auto r = static_cast<size_t>(tableRow(row));
-    if (!col.present[r]) throw BoardError(messages::noValue(file_, where(row, field)));
+    if (!col.has(r)) throw BoardError(messages::noValue(file_, where(row, field)));
     if (col.kind == ColumnKind::Other)
         throw BoardError(messages::binaryValue(file_, where(row, field)));
 }
 
 bool QueryResult::isNumberField(int field) const {
     return column(field).isNumber();
+}
+
+bool QueryResult::isUnreadField(int field) const {
+    return column(field).kind == ColumnKind::NotSent;
 }
 
 double QueryResult::number(qsizetype row, int field) const {
@@ -93,6 +99,17 @@ double QueryResult::toDouble(qsizetype row, int field) const {
     const QStringView text = col.text(qsizetype(r));
     if (const auto v = parseNumber(text)) return *v;
     throw BoardError(messages::notNumber(file_, where(row, field), text.toString()));
+}
+
+double QueryResult::toScaled(qsizetype row, int field, double scale) const {
+    const double v = toDouble(row, field);
+    const double scaled = v * scale;
+    if (std::isfinite(scaled)) return scaled;
+    const TableColumn& col = column(field);
+    const QString shown =
+        col.isText() ? col.text(tableRow(row)).toString() : numberText(v, col.kind);
+    if (!std::isfinite(v)) throw BoardError(messages::notFinite(file_, where(row, field), shown));
+    throw BoardError(messages::tooLargeToScale(file_, where(row, field), shown));
 }
 
 int16_t QueryResult::to16(double v, qsizetype row, int field, const QString& shown) const {

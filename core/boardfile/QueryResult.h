@@ -40,6 +40,9 @@ public:
     bool isNull(qsizetype row, int field) const;
     // A number; text that reads as a number. Null or other text throws.
     double toDouble(qsizetype row, int field) const;
+    // A coordinate: the number as toDouble reads it, times scale. Throws as toDouble does, and
+    // when the value or the product is not a finite number (inf, NaN, 1e308 x 1000).
+    double toScaled(qsizetype row, int field, double scale) const;
     // To the nearest whole number, halves to even. Null, non-numeric text and values outside
     // -32768..32767 throw.
     int16_t toInt16(qsizetype row, int field) const;
@@ -58,6 +61,9 @@ public:
 
     // True when the field holds numbers (not texts); for tools that keep the types.
     bool isNumberField(int field) const;
+    // True for a column that no query reads: the reader does not send its values, which all
+    // read as null.
+    bool isUnreadField(int field) const;
     // The stored number, for number fields (no conversion, no check beyond null).
     double number(qsizetype row, int field) const;
 

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -31,11 +30,10 @@ using Clock = std::chrono::steady_clock;
 
 struct TimedOut {};
 
-// The read end of the reader's pipe, read against a deadline and a cap on the bytes.
+// The read end of the reader's pipe, read against a deadline and the ceiling on the stream.
 class PipeSource : public ByteSource {
 public:
-    PipeSource(int fd, Clock::time_point deadline, qint64 cap)
-        : fd_(fd), deadline_(deadline), cap_(cap) {}
+    PipeSource(int fd, Clock::time_point deadline) : fd_(fd), deadline_(deadline) {}
     qsizetype read(char* buf, qsizetype max) override {
         for (;;) {
             const auto left =
@@ -57,21 +55,21 @@ public:
                 return 0;
             }
             total_ += n;
-            if (total_ > cap_)
-                throw MalformedStream("the reader sent far more than the file holds");
+            if (uint64_t(total_) > protocol::kMaxStreamBytes)
+                throw LimitExceeded(LimitExceeded::What::LargeBoard,
+                                    QStringLiteral("its tables hold more than %1 MB of values")
+                                        .arg(protocol::kMaxStreamBytes >> 20));
             return n;
         }
     }
 
     // True once the reader closed its end: it has ended or is ending.
     bool ended() const { return ended_; }
-    qint64 received() const { return total_; }
 
 private:
     int fd_;
     bool ended_ = false;
     Clock::time_point deadline_;
-    qint64 cap_;
     qint64 total_ = 0;
 };
 
@@ -148,16 +146,12 @@ private:
     int fd_;
 };
 
-// Starts the reader with its standard output on writeFd, its standard input on requestFd (or
-// /dev/null when there is none), and these arguments after the program's name.
-pid_t spawnReader(const QByteArray& program, const std::vector<QByteArray>& args, int writeFd,
-                  int requestFd) {
+// Starts the reader with its standard output on writeFd, its standard input and error on
+// /dev/null, and these arguments after the program's name.
+pid_t spawnReader(const QByteArray& program, const std::vector<QByteArray>& args, int writeFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (requestFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, requestFd, STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, writeFd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
@@ -186,134 +180,6 @@ pid_t spawnReader(const QByteArray& program, const std::vector<QByteArray>& args
     return pid;
 }
 
-// A reader for one file: the process, the read end of its stream, and (for a reader started
-// ahead) the socket its request goes to.
-struct Started {
-    pid_t pid = -1;
-    int stream = -1;
-    int request = -1;
-};
-
-void killAndReap(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-
-// The reader started ahead of the next load, so that a load does not wait for a process to
-// start (a few milliseconds here). Only the reader beside this program is started ahead: one that
-// $QUILLON_READER names is started for its load.
-class ReaderAhead {
-public:
-    static ReaderAhead& instance() {
-        static ReaderAhead ahead;
-        return ahead;
-    }
-    // Starts one when there is none; failures are left to the load, which starts its own.
-    void start(const QString& program) {
-        if (!qEnvironmentVariableIsEmpty("QUILLON_READER")) return;
-        const std::lock_guard lock(mutex_);
-        if (idle_.pid > 0) return;
-        int out[2];
-        int request[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) return;
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, request) != 0) {
-            ::close(out[0]);
-            ::close(out[1]);
-            return;
-        }
-        const pid_t pid = spawnReader(QFile::encodeName(program), {QByteArrayLiteral("--wait")},
-                                      out[1], request[1]);
-        ::close(out[1]);
-        ::close(request[1]);
-        if (pid < 0) {
-            ::close(out[0]);
-            ::close(request[0]);
-            return;
-        }
-        idle_ = {pid, out[0], request[0]};
-        program_ = program;
-    }
-    // The reader started ahead, handed over with its request sent; pid -1 when there is none
-    // for this program or it is gone.
-    Started take(const QString& program, const QString& path, int seconds) {
-        Started s;
-        {
-            const std::lock_guard lock(mutex_);
-            s = idle_;
-            idle_ = {};
-            if (s.pid > 0 && program_ != program) {
-                discard(s);
-                return {};
-            }
-        }
-        if (s.pid <= 0) return {};
-        if (::waitpid(s.pid, nullptr, WNOHANG) != 0) {  // it ended while it waited: reaped now
-            discard({-1, s.stream, s.request});
-            return {};
-        }
-        if (!sendRequest(s.request, path, seconds)) {
-            discard(s);
-            return {};
-        }
-        ::close(s.request);
-        s.request = -1;
-        return s;
-    }
-    void discard() {
-        const std::lock_guard lock(mutex_);
-        discard(idle_);
-        idle_ = {};
-    }
-    pid_t idlePid() {
-        const std::lock_guard lock(mutex_);
-        return idle_.pid;
-    }
-
-private:
-    static void discard(const Started& s) {
-        if (s.pid > 0) killAndReap(s.pid);
-        if (s.stream >= 0) ::close(s.stream);
-        if (s.request >= 0) ::close(s.request);
-    }
-    static bool sendRequest(int fd, const QString& path, int seconds) {
-        const QByteArray file = QFile::encodeName(path);
-        if (file.isEmpty() || file.contains('\0') ||
-            size_t(file.size()) > protocol::kMaxRequestPathBytes)
-            return false;
-        QByteArray request;
-        const auto limit = static_cast<uint32_t>(seconds);
-        const auto length = static_cast<uint32_t>(file.size());
-        request.append(reinterpret_cast<const char*>(&limit), 4);
-        request.append(reinterpret_cast<const char*>(&length), 4);
-        request.append(file);
-        for (qsizetype sent = 0; sent < request.size();) {
-            const ssize_t n =
-                ::send(fd, request.constData() + sent, size_t(request.size() - sent), MSG_NOSIGNAL);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            sent += n;
-        }
-        return true;
-    }
-
-    std::mutex mutex_;
-    Started idle_;
-    QString program_;
-};
-
-// Starts the next reader ahead when a load ends, however it ends.
-class StartAheadAfter {
-public:
-    explicit StartAheadAfter(const QString& program) : program_(program) {}
-    ~StartAheadAfter() { ReaderAhead::instance().start(program_); }
-    StartAheadAfter(const StartAheadAfter&) = delete;
-    StartAheadAfter& operator=(const StartAheadAfter&) = delete;
-
-private:
-    const QString& program_;
-};
-
 }  // namespace
 
 QString readerProgram() {
@@ -331,70 +197,49 @@ int readerTimeLimit(qint64 fileSize) {
     return 10 + static_cast<int>(std::min<qint64>(fileSize / 50'000'000, 600));
 }
 
-void startReaderAhead() {
-    ReaderAhead::instance().start(readerProgram());
-}
-
-void stopReaderAhead() {
-    ReaderAhead::instance().discard();
-}
-
-pid_t readerAheadPid() {
-    return ReaderAhead::instance().idlePid();
-}
-
-namespace {
-
-// A reader started ahead that ended before it answered: it never met the file.
-struct GoneBeforeAnswer {};
-
-Started startFor(const QString& program, const QString& path, int seconds) {
+BoardTables runReader(const QString& path, qint64 fileSize) {
+    const QString program = readerProgram();
+    const int seconds = readerTimeLimit(fileSize);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw BoardError(
             messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));
+    Fd readEnd(fds[0]);
     Fd writeEnd(fds[1]);
     const pid_t pid =
         spawnReader(QFile::encodeName(program),
-                    {QFile::encodeName(path), QByteArray::number(seconds)}, writeEnd.get(), -1);
-    if (pid < 0) {
-        const int error = errno;
-        ::close(fds[0]);
+                    {QFile::encodeName(path), QByteArray::number(seconds)}, writeEnd.get());
+    if (pid < 0)
         throw BoardError(
-            messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(error))));
-    }
-    return {pid, fds[0], -1};
-}
-
-BoardTables readFrom(const Started& started, bool ahead, const QString& path, qint64 fileSize,
-                     int seconds) {
-    Fd readEnd(started.stream);
-    Child child(started.pid);
+            messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));
+    writeEnd.close();
+    Child child(pid);
     ::fcntl(readEnd.get(), F_SETPIPE_SZ, 1 << 20);  // fewer wake-ups; a smaller pipe works too
 
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-    PipeSource source(readEnd.get(), deadline, 64 * 1024 * 1024 + 16 * fileSize);
+    PipeSource source(readEnd.get(), deadline);
     ReaderResult result;
     QString failure;
+    std::optional<LimitExceeded> limit;
     try {
-        // Reserving ahead on the row counts the file states: up to twice its size in all.
-        result = decodeReaderStream(source, size_t(2 * fileSize) + (size_t(1) << 20));
+        // Reserving ahead on the row counts the file states: up to twice its size in all, and
+        // never more than the ceiling on the stream.
+        result = decodeReaderStream(
+            source, size_t(std::min<uint64_t>(2 * uint64_t(fileSize) + (uint64_t(1) << 20),
+                                              protocol::kMaxStreamBytes)));
     } catch (const TimedOut&) {
         child.kill();
         child.waitBlocking();
         throw BoardError(messages::damaged(
             path, QStringLiteral("reading it took longer than %1 seconds").arg(seconds)));
+    } catch (const LimitExceeded& e) {
+        limit = e;
+        failure = e.detail();
     } catch (const MalformedStream&) {
         failure = QStringLiteral("its reader gave an unreadable answer");
     }
-    // A reader answers with the stream's mark before it opens the file; one started ahead that
-    // ended without a byte was gone before the file was handed to it.
-    if (ahead && source.received() == 0 && source.ended()) {
-        child.waitBlocking();
-        throw GoneBeforeAnswer{};
-    }
-    // A reader that sent garbage and goes on is killed at once. One whose stream has ended is
-    // ending: its exit status tells a crash from a sound end.
+    // A reader that sent garbage, or more than is taken, and goes on is killed at once. One whose
+    // stream has ended is ending: its exit status tells a crash from a sound end.
     if (!failure.isEmpty() && !source.ended()) child.kill();
     readEnd.close();
     if (!child.waitUntil(deadline)) {
@@ -409,6 +254,8 @@ BoardTables readFrom(const Started& started, bool ahead, const QString& path, qi
             path, QStringLiteral("reading it took longer than %1 seconds").arg(seconds)));
     if (child.crashed())
         throw BoardError(messages::damaged(path, QStringLiteral("reading it crashed")));
+    if (limit && limit->kind() == LimitExceeded::What::LargeBoard)
+        throw BoardError(messages::tooLarge(path, failure));
     if (!failure.isEmpty()) throw BoardError(messages::damaged(path, failure));
     if (!child.exitedCleanly())
         throw BoardError(messages::damaged(path, QStringLiteral("its reader stopped early")));
@@ -424,23 +271,6 @@ BoardTables readFrom(const Started& started, bool ahead, const QString& path, qi
             break;
     }
     throw BoardError(messages::damaged(path, QStringLiteral("a table cannot be read")));
-}
-
-}  // namespace
-
-BoardTables runReader(const QString& path, qint64 fileSize) {
-    const QString program = readerProgram();
-    const int seconds = readerTimeLimit(fileSize);
-    const StartAheadAfter next(program);
-    const Started ahead = ReaderAhead::instance().take(program, path, seconds);
-    if (ahead.pid > 0) {
-        try {
-            return readFrom(ahead, true, path, fileSize, seconds);
-        } catch (const GoneBeforeAnswer&) {
-            // started afresh below
-        }
-    }
-    return readFrom(startFor(program, path, seconds), false, path, fileSize, seconds);
 }
 
 }  // namespace quillon

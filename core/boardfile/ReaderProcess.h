@@ -1,10 +1,9 @@
 #pragma once
 // Runs the reader process (quillon-reader) on one board file and decodes what it sends. The
-// reader runs libmdb, which is not safe on malformed files, so it runs apart: under a memory
-// and a CPU limit it sets on itself, with a wall-clock deadline kept here, its stderr discarded.
-// A crash, a kill or garbage becomes a BoardError; the viewer goes on.
-#include <sys/types.h>
-
+// reader runs libmdb, which is not safe on malformed files, so it runs apart, one per load: under
+// a memory and a CPU limit it sets on itself, ending with this process, with a wall-clock
+// deadline kept here, its stderr discarded. What it sends is taken up to a ceiling that does not
+// grow with the file. A crash, a kill or garbage becomes a BoardError; the viewer goes on.
 #include <QString>
 #include <QtGlobal>
 
@@ -22,13 +21,5 @@ int readerTimeLimit(qint64 fileSize);
 // Reads the board tables of the file at path (size in bytes, from checkBoardFile). Throws
 // BoardError.
 BoardTables runReader(const QString& path, qint64 fileSize);
-
-// A reader is started ahead of each load, idle until the load hands it its file, so that opening
-// a board does not wait for a process to start: at start-up and after every load (not for a
-// reader that $QUILLON_READER names). Each still reads one file only. It ends by itself when
-// this program does; stopReaderAhead ends it at once, and readerAheadPid tells which it is.
-void startReaderAhead();
-void stopReaderAhead();
-pid_t readerAheadPid();
 
 }  // namespace quillon

@@ -6,26 +6,27 @@
 //   frames, each starting with a tag byte:
 //     'F' reason u8                 the reader could not open the file; nothing follows
 //     'T' table u8, found u8        a table; when found: columns u16, then per column:
-//                                   Jet type u8, name length u16, name (UTF-8); then the
-//                                   row count the table definition states, u32 (a hint only)
-//     'R' rows u16 (1..kMaxRowsPerFrame), then column after column:
+//                                   Jet type u8 (kNotSent for a column no query reads), name
+//                                   length u16, name (UTF-8); then the row count the table
+//                                   definition states, u32 (a hint only)
+//     'R' rows u16 (1..kMaxRowsPerFrame), then column after column, the columns not sent left out:
 //                                   present u8 a row (0 null, 1 a value), then
 //                                   number types: f64 a row (0 where null)
-//                                   text and memo: length u32 a row (0 where null), then the
-//                                   texts' bytes as the file stores them (Jet 4 compressed or
-//                                   UTF-16LE), one after the other
+//                                   text and memo: length u32 a row (0 where null; kTextTooLong
+//                                   for a text whose stored form is longer than kMaxTextBytes,
+//                                   whose bytes are not sent), then the texts' bytes as the file
+//                                   stores them (Jet 4 compressed or UTF-16LE), one after the
+//                                   other
 //                                   other types: nothing more
 //     'E'                           end of the current table
 //     'Z'                           end of the stream
-//
-// A reader started ahead of a load (quillon-reader --wait) first reads its request on standard
-// input, up to the end: seconds u32, path length u32, path bytes (no 0 byte).
+
 #include <cstdint>
 
 namespace quillon::protocol {
 
 inline constexpr char kMagic[4] = {'Q', 'L', 'N', 'R'};
-inline constexpr uint8_t kVersion = 3;
+inline constexpr uint8_t kVersion = 4;
 
 inline constexpr uint8_t kFailureFrame = 'F';
 inline constexpr uint8_t kTableFrame = 'T';
@@ -42,6 +43,7 @@ inline constexpr const char* kTableNames[kTableCount] = {"layout", "pin", "Nail"
 
 // Jet column types as the file stores them.
 enum JetType : uint8_t {
+    kNotSent = 0,  // not a Jet type: a column whose values the reader does not send
     kBool = 1,
     kByte = 2,
     kInt = 3,
@@ -58,7 +60,7 @@ enum JetType : uint8_t {
     kNumeric = 16,
 };
 
-enum class ValueClass { Number, Text, Other };
+enum class ValueClass { Number, Text, Other, NotSent };
 
 inline constexpr ValueClass valueClass(uint8_t type) {
     switch (type) {
@@ -75,6 +77,8 @@ inline constexpr ValueClass valueClass(uint8_t type) {
         case kText:
         case kMemo:
             return ValueClass::Text;
+        case kNotSent:
+            return ValueClass::NotSent;
         default:
             return ValueClass::Other;
     }
@@ -82,10 +86,28 @@ inline constexpr ValueClass valueClass(uint8_t type) {
 
 inline constexpr int kMaxColumns = 255;       // a Jet table has at most 255 columns
 inline constexpr int kMaxNameBytes = 64 * 4;  // 64 characters of UTF-8
-inline constexpr uint32_t kMaxRequestPathBytes = 1u << 16;
 inline constexpr int kMaxRowsPerFrame = 4096;
-inline constexpr uint32_t kMaxTextBytes = 1u << 22;     // longer memo values are cut by the reader
-inline constexpr uint32_t kMaxReservedRows = 1u << 21;  // rows reserved ahead on the hint
+
+// The columns the nine queries read, by table (names compared without regard to ASCII case);
+// the reader sends no other column's values.
+inline constexpr const char* kReadColumns[kTableCount][9] = {
+    {"x", "y", "r", "Group"},
+    {"X", "Y", "Pin", "Layer", "Name", "Net", "Part", "tb"},
+    {"X", "Y", "Grid", "Nail", "NetName", "Type", "tb"},
+};
+
+// A board's names, nets and grid positions are short: a longer text is refused, so that a file
+// cannot make the viewer hold megabytes of text a row (a long-value chain that points back to
+// itself repeats its bytes). Stored, such a text takes at most 2 bytes a character and the
+// FF FE mark.
+inline constexpr uint32_t kMaxTextChars = 4096;
+inline constexpr uint32_t kMaxTextBytes = 2 * kMaxTextChars + 2;
+inline constexpr uint32_t kTextTooLong = 0xFFFFFFFF;
+
+// The ceiling on what the viewer takes from one reader, whatever the file's size: the stream's
+// bytes (the tables decode into at most twice that) and the rows of one table.
+inline constexpr uint64_t kMaxStreamBytes = uint64_t(64) << 20;
+inline constexpr int kMaxTableRows = 1 << 20;
 
 // Limits the reader process sets on itself.
 inline constexpr uint64_t kMemoryLimitBytes = 1ull << 30;

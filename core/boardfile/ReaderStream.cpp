@@ -3,7 +3,6 @@
 #include <cstring>
 #include <limits>
 
-#include "boardfile/BulkArena.h"
 #include "boardfile/ReaderProtocol.h"
 
 namespace quillon {
@@ -49,7 +48,7 @@ char16_t* decodeJetText(const unsigned char* p, size_t size, char16_t* w) {
 
 }  // namespace
 
-void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& out) {
+void appendJetText(const unsigned char* p, size_t size, std::vector<char16_t>& out) {
     // Sized for the longest result first (one character a byte), written through a pointer and
     // cut to what was written.
     const size_t start = out.size();
@@ -80,6 +79,8 @@ ColumnKind kindOf(uint8_t type) {
         case proto::kText:
         case proto::kMemo:
             return ColumnKind::Text;
+        case proto::kNotSent:
+            return ColumnKind::NotSent;
         default:
             return ColumnKind::Other;
     }
@@ -90,8 +91,8 @@ public:
     // The read buffer is kept small so that it stays in the core's cache: copying a stream of
     // 2.8 MB through a 1 MiB buffer took ten times as long as through 64 KiB here. The reader
     // writes in pieces of that size too; a value longer than the buffer grows it.
-    Decoder(ByteSource& source, size_t reserveBytes)
-        : source_(source), buf_(size_t(64) << 10), reserveBudget_(reserveBytes) {}
+    Decoder(ByteSource& source, size_t reserveBytes, const DecodeLimits& limits)
+        : source_(source), buf_(size_t(64) << 10), reserveBudget_(reserveBytes), limits_(limits) {}
 
     ReaderResult run() {
         char magic[sizeof proto::kMagic];
@@ -157,11 +158,13 @@ private:
         // Room for the rows the table says it has, so the columns do not grow and copy; the
         // count is only a hint, and a false one costs at most the capped reservation.
         size_t rowBytes = 1;
-        for (const auto& col : table.columns) rowBytes += col.isText() ? 1 + 4 + 16 : 1 + 8;
+        for (const auto& col : table.columns)
+            if (col.kind != ColumnKind::NotSent) rowBytes += col.isText() ? 1 + 4 + 16 : 1 + 8;
         const size_t hint =
-            std::min<size_t>({u32(), proto::kMaxReservedRows, reserveBudget_ / rowBytes});
+            std::min<size_t>({u32(), size_t(limits_.maxTableRows), reserveBudget_ / rowBytes});
         reserveBudget_ -= hint * rowBytes;
         for (auto& col : table.columns) {
+            if (col.kind == ColumnKind::NotSent) continue;
             col.present.reserve(hint);
             if (col.isText()) {
                 col.textEnd.reserve(hint);
@@ -177,16 +180,20 @@ private:
             const int rows = u16();
             if (rows < 1 || rows > proto::kMaxRowsPerFrame)
                 throw MalformedStream("row count out of range");
-            if (table.rows > std::numeric_limits<int32_t>::max() - rows)
-                throw MalformedStream("too many rows");
+            if (table.rows + rows > limits_.maxTableRows)
+                throw LimitExceeded(LimitExceeded::What::LargeBoard,
+                                    QStringLiteral("its table \"%1\" has more than %2 rows")
+                                        .arg(table.name)
+                                        .arg(limits_.maxTableRows));
             for (size_t c = 0; c < table.columns.size(); ++c)
-                readColumn(table.columns[c], proto::valueClass(types[c]), size_t(rows));
+                readColumn(table, table.columns[c], proto::valueClass(types[c]), size_t(rows));
             table.rows += rows;
         }
     }
 
     // One column of a frame's rows, in bulk.
-    void readColumn(TableColumn& col, proto::ValueClass cls, size_t rows) {
+    void readColumn(const BoardTable& table, TableColumn& col, proto::ValueClass cls, size_t rows) {
+        if (cls == proto::ValueClass::NotSent) return;
         need(rows);
         const auto* present = reinterpret_cast<const uint8_t*>(buf_.data()) + pos_;
         uint8_t any = 0;
@@ -213,7 +220,8 @@ private:
                 size_t total = 0;
                 for (size_t r = 0; r < rows; ++r) {
                     const uint32_t length = lengths[r];
-                    if (length > proto::kMaxTextBytes) throw MalformedStream("text too long");
+                    if (length == proto::kTextTooLong) throw longText(table, col, r);
+                    if (length > maxTextBytes()) throw MalformedStream("text too long");
                     if (length > 0 && !col.present[first + r])
                         throw MalformedStream("text in a null");
                     total += length;
@@ -223,9 +231,12 @@ private:
                 if (total > buf_.size()) {
                     for (size_t r = 0; r < rows; ++r) {
                         need(lengths[r]);
+                        const size_t before = col.chars.size();
                         appendJetText(reinterpret_cast<const unsigned char*>(buf_.data()) + pos_,
                                       lengths[r], col.chars);
                         pos_ += lengths[r];
+                        if (col.chars.size() - before > limits_.maxTextChars)
+                            throw longText(table, col, r);
                         checkTextSize(col);
                         col.textEnd.push_back(static_cast<uint32_t>(col.chars.size()));
                     }
@@ -240,8 +251,10 @@ private:
                 char16_t* w = chars + start;
                 const auto* p = reinterpret_cast<const unsigned char*>(buf_.data()) + pos_;
                 for (size_t r = 0; r < rows; ++r) {
+                    char16_t* const begin = w;
                     w = decodeJetText(p, lengths[r], w);
                     p += lengths[r];
+                    if (size_t(w - begin) > limits_.maxTextChars) throw longText(table, col, r);
                     col.textEnd[ends + r] = static_cast<uint32_t>(w - chars);
                 }
                 pos_ += total;
@@ -252,7 +265,23 @@ private:
             case proto::ValueClass::Other:
                 col.numbers.resize(col.numbers.size() + rows, 0.0);
                 return;
+            case proto::ValueClass::NotSent:
+                return;
         }
+    }
+
+    // The most bytes a text within the limit takes, stored as the reader sends it.
+    size_t maxTextBytes() const { return 2 * size_t(limits_.maxTextChars) + 2; }
+
+    // Row r of the frame being read (the rows before it are counted in table.rows).
+    LimitExceeded longText(const BoardTable& table, const TableColumn& col, size_t r) const {
+        return LimitExceeded(
+            LimitExceeded::What::LongText,
+            QStringLiteral("a text in column \"%1\" of table \"%2\", row %3, is longer than %4 "
+                           "characters")
+                .arg(col.name, table.name)
+                .arg(table.rows + qsizetype(r) + 1)
+                .arg(limits_.maxTextChars));
     }
 
     static void checkTextSize(const TableColumn& col) {
@@ -299,23 +328,18 @@ private:
     }
 
     ByteSource& source_;
-    BulkVector<char> buf_;
+    std::vector<char> buf_;
     size_t reserveBudget_;
+    DecodeLimits limits_;
     size_t pos_ = 0;
     size_t end_ = 0;
 };
 
 }  // namespace
 
-ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes) {
-    Decoder decoder(source, reserveBytes);  // its read buffer outside the arena: it is let go
-    // The tables' columns from one arena: what the reservations take, and room to grow beyond.
-    // Its last huge page may be little used; only a large read, whose columns take over 10 MB,
-    // has room for that within twice the file's size. Smaller ones take 4 KiB pages.
-    const BulkArena::Scope arena(reserveBytes + reserveBytes / 2, reserveBytes >= kArenaFromBytes
-                                                                      ? BulkArena::Pages::Huge
-                                                                      : BulkArena::Pages::Small);
-    return decoder.run();
+ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes,
+                                const DecodeLimits& limits) {
+    return Decoder(source, reserveBytes, limits).run();
 }
 
 }  // namespace quillon

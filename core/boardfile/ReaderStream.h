@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "boardfile/BoardTables.h"
+#include "boardfile/ReaderProtocol.h"
 
 namespace quillon {
 
@@ -35,6 +36,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The stream is sound, but the file holds more than the viewer takes: a text longer than a board
+// holds, or a board too large. what() says what, for the technician ("a text in column "Net" of
+// table "pin", row 7, is longer than 4096 characters").
+class LimitExceeded : public MalformedStream {
+public:
+    enum class What { LongText, LargeBoard };
+    LimitExceeded(What what, const QString& detail)
+        : MalformedStream(detail.toStdString()), kind_(what) {}
+    What kind() const { return kind_; }
+    QString detail() const { return QString::fromStdString(what()); }
+
+private:
+    What kind_;
+};
+
+// What one read takes at most, whatever the file: the reader's limits, lowered in tests.
+struct DecodeLimits {
+    uint32_t maxTextChars = protocol::kMaxTextChars;
+    qsizetype maxTableRows = protocol::kMaxTableRows;
+};
+
 // What the reader process said about the file.
 enum class ReaderVerdict { Read, NotJet, NoCatalog, Damaged };
 
@@ -45,13 +67,13 @@ struct ReaderResult {
 
 // Reads the whole stream, up to and including its end mark, and checks that nothing follows.
 // Columns are reserved ahead on the row counts the stream announces, for at most reserveBytes
-// in all: the counts come from the file and may be false. The columns come from a BulkArena, on
-// huge pages from kArenaFromBytes on.
-inline constexpr size_t kArenaFromBytes = size_t(20) << 20;
-ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t(16) << 20);
+// in all: the counts come from the file and may be false. Throws MalformedStream, or
+// LimitExceeded for a sound stream beyond the limits.
+ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t(16) << 20,
+                                const DecodeLimits& limits = {});
 
 // The text of a value as the file stores it: Jet 4 compressed (FF FE, then one byte a
 // character, a 0 byte switching to and from two-byte characters) or UTF-16LE. Appends to out.
-void appendJetText(const unsigned char* bytes, size_t size, BulkVector<char16_t>& out);
+void appendJetText(const unsigned char* bytes, size_t size, std::vector<char16_t>& out);
 
 }  // namespace quillon

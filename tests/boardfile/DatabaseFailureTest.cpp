@@ -70,9 +70,7 @@ QString openFailure(const QString& path) {
 }
 
 // No child of this process is left behind, running or as a zombie.
-// The reader started ahead of the next load is the one child allowed: it is ended first.
 void expectNoChildren() {
-    stopReaderAhead();
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -191,10 +189,10 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
         {"endless.sh", "exec yes QLNR", "(its reader gave an unreadable answer)"},
         {"silent.sh", "exit 0", "(its reader gave an unreadable answer)"},
         {"hangs.sh", "exec sleep 30", "(reading it took longer than 1 seconds)"},
-        {"half.sh", "printf 'QLNR\\003T'; exec sleep 30",  // a sound start, then nothing
+        {"half.sh", "printf 'QLNR\\004T'; exec sleep 30",  // a sound start, then nothing
          "(reading it took longer than 1 seconds)"},
     };
-    static_assert(protocol::kVersion == 3, "half.sh writes the stream's version");
+    static_assert(protocol::kVersion == 4, "half.sh writes the stream's version");
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "1");
     for (const Case& c : cases) {
         const ScopedEnv reader("QUILLON_READER", QFile::encodeName(script(c.name, c.body)));
@@ -211,73 +209,6 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
     const ScopedEnv missing("QUILLON_READER", "/nonexistent/quillon-reader");
     EXPECT_THAT(openFailure(board).toStdString(),
                 HasSubstr("the board reader \"/nonexistent/quillon-reader\" could not be started"));
-}
-
-bool isChild(pid_t pid) {
-    errno = 0;
-    return ::waitpid(pid, nullptr, WNOHANG) == 0;  // running and ours
-}
-
-TEST(DatabaseFailure, LoadsTakeTheReaderStartedAheadAndStartTheNext) {
-    const QString board = writeBytes("good.qln", goodBoard());
-    stopReaderAhead();
-    startReaderAhead();
-    const pid_t first = readerAheadPid();
-    ASSERT_GT(first, 0);
-    ASSERT_TRUE(isChild(first));
-    EXPECT_EQ(openFailure(board).toStdString(), "opened");
-    // It read the board and was reaped; another waits for the next load.
-    EXPECT_FALSE(isChild(first));
-    EXPECT_EQ(errno, ECHILD);
-    const pid_t second = readerAheadPid();
-    EXPECT_GT(second, 0);
-    EXPECT_NE(second, first);
-    EXPECT_TRUE(isChild(second));
-
-    // One that ended while it waited is passed over (and reaped); the load starts its own.
-    // Killed before the load, it has ended before its turn or ends on it: both, many times.
-    for (int i = 0; i < 20; ++i) {
-        const pid_t idle = readerAheadPid();
-        ASSERT_GT(idle, 0);
-        ::kill(idle, SIGKILL);
-        if (i % 2 == 0) {  // wait for its end, leaving it to be reaped
-            siginfo_t info{};
-            ::waitid(P_PID, id_t(idle), &info, WEXITED | WNOWAIT);
-        }
-        EXPECT_EQ(openFailure(board).toStdString(), "opened") << i;
-        EXPECT_FALSE(isChild(idle)) << i;
-    }
-    // A failure of the file is still the file's, whichever reader met it.
-    EXPECT_THAT(openFailure(writeBytes("garbage.qln", QByteArray(8192, '\x01'))).toStdString(),
-                HasSubstr("is not a Jet 4 database"));
-    expectNoChildren();
-}
-
-TEST(DatabaseFailure, ReaderStartedAheadRefusesABadRequest) {
-    const QString board = writeBytes("good.qln", goodBoard());
-    auto run = [](const QStringList& args, const QByteArray& input) {
-        QProcess reader;
-        reader.start(readerProgram(), args);
-        reader.write(input);
-        reader.closeWriteChannel();
-        reader.waitForFinished(10000);
-        return std::make_pair(reader.exitCode(), reader.readAllStandardOutput());
-    };
-    auto request = [](uint32_t seconds, const QByteArray& path, qsizetype length = -1) {
-        const auto n = static_cast<uint32_t>(length < 0 ? path.size() : length);
-        return QByteArray(reinterpret_cast<const char*>(&seconds), 4) +
-               QByteArray(reinterpret_cast<const char*>(&n), 4) + path;
-    };
-    const QByteArray file = QFile::encodeName(board);
-    const auto byPath = run({board, QStringLiteral("10")}, {});
-    ASSERT_EQ(byPath.first, 0);
-    EXPECT_EQ(run({QStringLiteral("--wait")}, request(10, file)), byPath);
-    for (const QByteArray& bad : {QByteArray(), QByteArray("\x05\0\0", 3), request(10, file, 3),
-                                  request(10, file + QByteArray(1, '\0') + "x"), request(10, {})}) {
-        const auto [code, out] = run({QStringLiteral("--wait")}, bad);
-        EXPECT_EQ(code, 2);
-        EXPECT_TRUE(out.isEmpty());
-    }
 }
 
 // The files that crash, hang or exhaust libmdb in-process: each ends in a clear error within the

@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "boardfile/BulkArena.h"
 #include "boardfile/ReaderProtocol.h"
 #include "boardfile/ReaderStream.h"
 
@@ -47,9 +46,10 @@ private:
     QByteArray bytes_;
 };
 
-ReaderResult decode(const QByteArray& b, size_t reserveBytes = size_t(16) << 20) {
+ReaderResult decode(const QByteArray& b, size_t reserveBytes = size_t(16) << 20,
+                    const DecodeLimits& limits = {}) {
     MemorySource source(b.constData(), b.size());
-    return decodeReaderStream(source, reserveBytes);
+    return decodeReaderStream(source, reserveBytes, limits);
 }
 
 QByteArray utf16(const char16_t* s) {
@@ -87,7 +87,7 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
     ASSERT_EQ(layout.rows, 2);
     ASSERT_EQ(layout.columns.size(), 3u);
     EXPECT_EQ(layout.columns[0].numbers[0], 2.5);
-    EXPECT_EQ(layout.columns[0].present, (BulkVector<uint8_t>{1, 0}));
+    EXPECT_EQ(layout.columns[0].present, (std::vector<uint8_t>{1, 0}));
     // Compressed text: "ab", then two-byte mode for U+0201, then "c".
     EXPECT_EQ(layout.columns[1].text(0).toString(), QString::fromUtf16(u"ab\u0201c"));
     EXPECT_EQ(layout.columns[1].text(1).toString(), QString::fromUtf16(u"\u00e9t\u00e9"));
@@ -117,7 +117,8 @@ TEST(ReaderStream, TextsLargerThanTheReadBufferDecodeOneByOne) {
     s.put(z.constData(), size_t(z.size())).put(xy.constData(), size_t(xy.size()));
     s.u8(proto::kEndTableFrame).missing(1).missing(2).u8(proto::kEndFrame);
 
-    const ReaderResult r = decode(s.bytes());
+    // Texts this long are refused at the reader's limit: raised here to reach this way.
+    const ReaderResult r = decode(s.bytes(), size_t(16) << 20, {1'000'000});
     ASSERT_EQ(r.tables.layout.rows, 6);
     const TableColumn& m = r.tables.layout.columns[0];
     EXPECT_EQ(m.text(0).toString(), QString(700'000, u'a'));
@@ -126,27 +127,14 @@ TEST(ReaderStream, TextsLargerThanTheReadBufferDecodeOneByOne) {
     EXPECT_EQ(m.text(3).toString(), QStringLiteral("xy"));
     EXPECT_EQ(m.text(4).toString(), QStringLiteral("z"));
     EXPECT_EQ(m.text(5).toString(), QStringLiteral("xy"));
-    EXPECT_EQ(m.present, (BulkVector<uint8_t>{1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(m.present, (std::vector<uint8_t>{1, 1, 0, 1, 1, 1}));
 }
 
 TEST(ReaderStream, EveryCutShortStreamIsRefused) {
     const QByteArray full = sound().bytes();
-    // Small reads and large ones (whose columns come from an arena) alike.
-    for (const size_t budget : {size_t(16) << 20, kArenaFromBytes}) {
-        for (qsizetype n = 0; n < full.size(); ++n)
-            EXPECT_THROW(decode(full.left(n), budget), MalformedStream) << n;
-        EXPECT_THROW(decode(full + 'x', budget), MalformedStream);
-    }
-    // No arena of the refused reads stays in use (a small one may wait for the next read); a
-    // sound large read keeps its arena while its tables live.
-    EXPECT_EQ(BulkArena::live(), 0u);
-    {
-        const ReaderResult r = decode(full, kArenaFromBytes);
-        EXPECT_EQ(BulkArena::live(), 1u);
-        ASSERT_EQ(r.tables.nail.columns.size(), 1u);  // its false row count reserves a lot
-        EXPECT_TRUE(BulkArena::owns(r.tables.nail.columns[0].numbers.data()));
-    }
-    EXPECT_EQ(BulkArena::live(), 0u);
+    for (qsizetype n = 0; n < full.size(); ++n)
+        EXPECT_THROW(decode(full.left(n)), MalformedStream) << n;
+    EXPECT_THROW(decode(full + 'x'), MalformedStream);
 }
 
 TEST(ReaderStream, FalseRowCountsReserveWithinTheBudget) {
@@ -278,7 +266,7 @@ TEST(ReaderStream, JetTextFollowsTheRuleOnRandomBytes) {
         if (round % 3 != 0) bytes = "\xFF\xFE";
         const size_t length = random() % 40;
         for (size_t k = 0; k < length; ++k) bytes += char(alphabet[random() % sizeof alphabet]);
-        BulkVector<char16_t> out = {u'x'};  // appends after what is there
+        std::vector<char16_t> out = {u'x'};  // appends after what is there
         appendJetText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
         std::u16string expected(1, u'x');
         expected.append(jetTextByTheRule(bytes));
@@ -288,7 +276,7 @@ TEST(ReaderStream, JetTextFollowsTheRuleOnRandomBytes) {
 }
 
 TEST(ReaderStream, OddUtf16AndCompressedTailsKeepWholeCharacters) {
-    BulkVector<char16_t> out;
+    std::vector<char16_t> out;
     appendJetText(reinterpret_cast<const unsigned char*>("a\0b"), 3, out);
     EXPECT_EQ(std::u16string(out.begin(), out.end()), u"a");
     out.clear();
