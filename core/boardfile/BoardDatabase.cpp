@@ -1,6 +1,7 @@
 #include "boardfile/BoardDatabase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -43,12 +44,22 @@ private:
     std::optional<double> numeric(const BoardTable& table, int c, qsizetype row) const {
         const TableColumn& col = table.columns[static_cast<size_t>(c)];
         const auto r = static_cast<size_t>(row);
-        if (!col.present[r]) return std::nullopt;
+        if (!col.has(r)) return std::nullopt;
         if (col.isNumber()) return col.numbers[r];
         const QString where = messages::cell(table.name, col.name, row + 1);
         if (!col.isText()) throw BoardError(messages::binaryValue(path_, where));
         if (const auto v = parseNumber(col.text(row))) return v;
         throw BoardError(messages::notNumber(path_, where, col.text(row).toString()));
+    }
+    // A coordinate for an extent: a number as above, which must be finite.
+    std::optional<double> coordinate(const BoardTable& table, int c, qsizetype row) const {
+        const auto v = numeric(table, c, row);
+        if (v && !std::isfinite(*v)) {
+            const TableColumn& col = table.columns[static_cast<size_t>(c)];
+            throw BoardError(messages::notFinite(
+                path_, messages::cell(table.name, col.name, row + 1), numberText(*v, col.kind)));
+        }
+        return v;
     }
     // Rows whose tb equals side, without regard to case; null is no match.
     std::vector<uint32_t> rowsOnSide(const BoardTable& table, QStringView side) const;
@@ -71,14 +82,13 @@ TableColumn numberColumn(const char* name, qsizetype rows) {
     return c;
 }
 
-// Running minimum and maximum of the values seen; null when none was.
+// Running minimum and maximum of the values seen (finite: coordinates are checked); null when
+// none was.
 struct MinMax {
     double min = std::numeric_limits<double>::infinity();
     double max = -std::numeric_limits<double>::infinity();
     bool any = false;
     void add(double v) {
-        // A NaN stored in the file stays out of the extent, as no comparison holds for it.
-        if (v != v) return;
         any = true;
         min = std::min(min, v);
         max = std::max(max, v);
@@ -96,8 +106,8 @@ QueryResult Engine::extent(const BoardTable& table) const {
     const int y = column(table, u"Y");
     MinMax xs, ys;
     for (qsizetype r = 0; r < table.rows; ++r) {
-        if (const auto v = numeric(table, x, r)) xs.add(*v);
-        if (const auto v = numeric(table, y, r)) ys.add(-*v);
+        if (const auto v = coordinate(table, x, r)) xs.add(*v);
+        if (const auto v = coordinate(table, y, r)) ys.add(-*v);
     }
     auto result = std::make_shared<BoardTable>();
     result->name = table.name;
@@ -136,7 +146,7 @@ std::vector<uint32_t> Engine::rowsOnSide(const BoardTable& table, QStringView si
                                                 QStringLiteral("texts such as (T) and (B)")));
     std::vector<uint32_t> rows;
     for (qsizetype r = 0; r < table.rows; ++r)
-        if (col.present[static_cast<size_t>(r)] && equalFolded(col.text(r), side))
+        if (col.has(static_cast<size_t>(r)) && equalFolded(col.text(r), side))
             rows.push_back(static_cast<uint32_t>(r));
     return rows;
 }
@@ -147,19 +157,39 @@ QueryResult Engine::sideIs(const BoardTable& table, QStringView side) const {
                        rowsOnSide(table, side), false);
 }
 
-// A hash of a text that is equal for texts equal without regard to case.
-uint64_t foldedHash(QStringView s) {
-    uint64_t h = 1469598103934665603ull;
-    for (const QChar ch : s) {
-        char16_t c = ch.unicode();
-        if (c < 0x80) {
-            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-        } else {
-            c = ch.toCaseFolded().unicode();
+// A hash of a text, equal for texts equal without regard to case (code points folded as Qt folds
+// them in its comparison).
+struct FoldedHash {
+    size_t operator()(QStringView s) const {
+        uint64_t h = 1469598103934665603ull;
+        const char16_t* p = s.utf16();
+        for (qsizetype i = 0, n = s.size(); i < n; ++i) {
+            char32_t c = p[i];
+            if (c < 0x80) {
+                if (c >= u'A' && c <= u'Z') c += 32;
+            } else {
+                if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+                    c = QChar::surrogateToUcs4(p[i], p[i + 1]);
+                    ++i;
+                }
+                c = QChar::toCaseFolded(c);
+            }
+            h = (h ^ c) * 1099511628211ull;
         }
-        h = (h ^ c) * 1099511628211ull;
+        return size_t(h);
     }
-    return h;
+};
+struct FoldedEqual {
+    bool operator()(QStringView a, QStringView b) const { return equalFolded(a, b); }
+};
+
+// A numeric part name as a key: every NaN is one name, and -0 is 0.
+uint64_t numberKey(double v) {
+    if (v != v) v = std::numeric_limits<double>::quiet_NaN();
+    if (v == 0) v = 0;
+    uint64_t key;
+    std::memcpy(&key, &v, sizeof key);
+    return key;
 }
 
 QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
@@ -169,76 +199,45 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
     const int y = column(table, u"y");
     const std::vector<uint32_t> rows = rowsOnSide(table, side);
     const TableColumn& names = table.columns[static_cast<size_t>(part)];
-    if (names.kind == ColumnKind::Other)
+    if (!names.isText() && !names.isNumber())
         throw BoardError(
             messages::typeMismatch(path_, table.name, names.name, QStringLiteral("part names")));
 
     // Groups of equal part names (texts without regard to case), each with the first row of its
-    // name in natural order and the extent of its pins.
+    // name in natural order and the extent of its pins; the rows without a name are one group.
     struct Group {
         uint32_t row;
         MinMax xs, ys;
     };
     std::vector<Group> groups;
-    std::vector<int> nextSameKey;
-    std::unordered_map<uint64_t, int> firstWithKey;
-    int nullGroup = -1;
-    auto sameName = [&](uint32_t a, uint32_t b) {
-        if (names.isText()) return equalFolded(names.text(a), names.text(b));
-        return names.numbers[a] == names.numbers[b];
-    };
-    // Boards store a part's pins one after another: most rows join the group of the row before.
-    int lastGroup = -1;
-    uint32_t lastRow = 0;
+    std::unordered_map<QStringView, uint32_t, FoldedHash, FoldedEqual> textGroups;
+    std::unordered_map<uint64_t, uint32_t> numberGroups;
+    std::optional<uint32_t> nullGroup;
     for (const uint32_t r : rows) {
-        int g = -1;
-        if (lastGroup >= 0 && names.present[r] && names.present[lastRow] && sameName(lastRow, r)) {
-            g = lastGroup;
-        } else if (!names.present[r]) {
-            if (nullGroup < 0) {
-                nullGroup = static_cast<int>(groups.size());
-                groups.push_back({r, {}, {}});
-                nextSameKey.push_back(-1);
-            }
-            g = nullGroup;
+        const auto fresh = static_cast<uint32_t>(groups.size());
+        uint32_t g = fresh;
+        if (!names.has(r)) {
+            if (!nullGroup) nullGroup = fresh;
+            g = *nullGroup;
+        } else if (names.isText()) {
+            g = textGroups.try_emplace(names.text(r), fresh).first->second;
         } else {
-            uint64_t key;
-            if (names.isText()) {
-                key = foldedHash(names.text(r));
-            } else {
-                const double v = names.numbers[r] == 0 ? 0.0 : names.numbers[r];  // -0 == 0
-                std::memcpy(&key, &v, sizeof key);
-            }
-            auto [it, fresh] = firstWithKey.try_emplace(key, -1);
-            for (int k = it->second; k >= 0; k = nextSameKey[static_cast<size_t>(k)])
-                if (sameName(groups[static_cast<size_t>(k)].row, r)) {
-                    g = k;
-                    break;
-                }
-            if (g < 0) {
-                g = static_cast<int>(groups.size());
-                groups.push_back({r, {}, {}});
-                nextSameKey.push_back(it->second);
-                it->second = g;
-            }
+            g = numberGroups.try_emplace(numberKey(names.numbers[r]), fresh).first->second;
         }
-        lastGroup = g;
-        lastRow = r;
-        Group& group = groups[static_cast<size_t>(g)];
-        if (const auto v = numeric(table, x, r)) group.xs.add(*v);
-        if (const auto v = numeric(table, y, r)) group.ys.add(-*v);
+        if (g == fresh) groups.push_back({r, {}, {}});
+        Group& group = groups[g];
+        if (const auto v = coordinate(table, x, r)) group.xs.add(*v);
+        if (const auto v = coordinate(table, y, r)) group.ys.add(-*v);
     }
 
-    // Ascending part names, compared the same way; the group without a name first.
-    std::vector<int> order(groups.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const uint32_t ra = groups[static_cast<size_t>(a)].row;
-        const uint32_t rb = groups[static_cast<size_t>(b)].row;
-        const bool na = !names.present[ra], nb = !names.present[rb];
+    // Ascending part names, compared the same way: the group without a name first, NaN last.
+    std::stable_sort(groups.begin(), groups.end(), [&](const Group& a, const Group& b) {
+        const bool na = !names.has(a.row), nb = !names.has(b.row);
         if (na || nb) return na && !nb;
-        if (names.isText()) return compareFolded(names.text(ra), names.text(rb)) < 0;
-        return names.numbers[ra] < names.numbers[rb];
+        if (names.isText()) return compareFolded(names.text(a.row), names.text(b.row)) < 0;
+        const double va = names.numbers[a.row], vb = names.numbers[b.row];
+        if (va != va || vb != vb) return va == va;  // a number before NaN; NaN before nothing
+        return va < vb;
     });
 
     const auto count = static_cast<qsizetype>(groups.size());
@@ -252,9 +251,9 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
     result->columns = {std::move(name), numberColumn("X1", count), numberColumn("X2", count),
                        numberColumn("Y1", count), numberColumn("Y2", count)};
     TableColumn& out = result->columns[0];
-    for (size_t i = 0; i < order.size(); ++i) {
-        const Group& group = groups[static_cast<size_t>(order[i])];
-        out.present.push_back(names.present[group.row]);
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const Group& group = groups[i];
+        out.present.push_back(names.has(group.row));
         if (names.isText()) {
             const QStringView text = names.text(group.row);
             out.chars.insert(out.chars.end(), text.utf16(), text.utf16() + text.size());

@@ -45,7 +45,7 @@ void readPins(const QueryResult& r, double s, PaletteIndex color, TextPool& text
     const int fPart = r.field(u"Part");
     pins.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
-        const Point at{r.toDouble(i, fX) * s, -r.toDouble(i, fY) * s};
+        const Point at{r.toScaled(i, fX, s), r.toScaled(i, fY, -s)};
         PinInfo info;
         info.pin = r.toInt16(i, fPin);
         info.layer = r.toInt16(i, fLayer);
@@ -63,10 +63,10 @@ void readParts(const QueryResult& r, double s, double margin, PaletteIndex color
     parts.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
         Box box;
-        box.x1 = r.toDouble(i, fX1) * s - margin;
-        box.x2 = r.toDouble(i, fX2) * s + margin;
-        box.y1 = r.toDouble(i, fY1) * s - margin;
-        box.y2 = r.toDouble(i, fY2) * s + margin;
+        box.x1 = r.toScaled(i, fX1, s) - margin;
+        box.x2 = r.toScaled(i, fX2, s) + margin;
+        box.y1 = r.toScaled(i, fY1, s) - margin;
+        box.y2 = r.toScaled(i, fY2, s) + margin;
         parts.append(box, color, PartInfo{r.toText(i, fName, texts)});
     }
 }
@@ -77,7 +77,7 @@ void readNails(const QueryResult& r, double s, PaletteIndex color, TextPool& tex
     const int fNail = r.field(u"Nail"), fNet = r.field(u"NetName"), fType = r.field(u"Type");
     nails.reserve(static_cast<size_t>(r.rowCount()));
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
-        const Point at{r.toDouble(i, fX) * s, -r.toDouble(i, fY) * s};
+        const Point at{r.toScaled(i, fX, s), r.toScaled(i, fY, -s)};
         NailInfo info;
         info.grid = r.toText(i, fGrid, texts);
         info.nail = r.toText(i, fNail, texts);
@@ -164,8 +164,8 @@ LoadedBoard loadBoardFile(const QString& path, float W, float H, const Settings&
         board.outline.resize(static_cast<size_t>(r.rowCount()));
         for (qsizetype i = 0; i < r.rowCount(); ++i) {
             OutlinePoint& p = board.outline[static_cast<size_t>(i)];
-            p.x = r.toDouble(i, fX) * s;
-            p.y = -r.toDouble(i, fY) * s;
+            p.x = r.toScaled(i, fX, s);
+            p.y = r.toScaled(i, fY, -s);
             p.r = r.textToDouble(i, fR);
             if (fGroup >= 0) p.group = r.leadingInt16(i, fGroup);
         }
