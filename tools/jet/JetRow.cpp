@@ -16,6 +16,10 @@ namespace {
 
 constexpr int kMaxColumns = 255;  // column numbers are kept in one byte
 constexpr int kMaxTextLength = 255;
+constexpr int kMaxBinaryLength = 255;
+constexpr int kMemoOverhead = 12;  // length and flags, long-value address, 4 unused bytes
+constexpr uint32_t kMemoInline = 0x80000000u;
+constexpr uint32_t kLoopStatedLength = 0x00FFFFFF;
 
 int fixedSize(uint8_t type) {
     switch (type) {
@@ -131,7 +135,17 @@ TableSpec specFor(const Table& table) {
                 c.type = kText;
                 c.length = 2 * column.textLength;
                 break;
+            case ColumnType::Memo:
+                c.type = kMemo;
+                break;
+            case ColumnType::Binary:
+                c.type = kBinary;
+                c.length = kMaxBinaryLength;
+                break;
         }
+        if (column.loopingLongValues && column.type != ColumnType::Memo)
+            failTable(QStringLiteral("column \"%1\": only memo columns have long values")
+                          .arg(column.name));
         spec.columns.push_back(c);
     }
     layOut(spec);
@@ -205,7 +219,8 @@ void RowEncoder::encode(const std::vector<Value>& row, std::size_t rowIndex,
         offsets[var++] = static_cast<uint16_t>(std::min<std::size_t>(out.size(), 0xFFFF));
         const Value& v = row[i];
         if (std::holds_alternative<std::monostate>(v)) continue;
-        if (c.type != kText) fail(spec, rowIndex, c, QStringLiteral("only NULL can be written"));
+        if (c.type != kText && c.type != kMemo && c.type != kBinary)
+            fail(spec, rowIndex, c, QStringLiteral("only NULL can be written"));
         QString text;
         if (const auto* s = std::get_if<QString>(&v))
             text = *s;
@@ -213,15 +228,36 @@ void RowEncoder::encode(const std::vector<Value>& row, std::size_t rowIndex,
             text = numberText(*d);
         else
             text = QString::number(std::get<qint64>(v));
-        if (2 * text.size() > c.length)
-            fail(spec, rowIndex, c,
-                 QStringLiteral("text of %1 characters, longer than the column's %2")
-                     .arg(text.size())
-                     .arg(c.length / 2));
-        if (!appendText(text, out))
-            fail(spec, rowIndex, c,
-                 QStringLiteral("text starting with U+FEFF mixed with characters that need "
-                                "two bytes cannot be stored"));
+        if (c.type == kBinary) {
+            const QByteArray bytes = text.toUtf8();
+            if (bytes.size() > c.length)
+                fail(spec, rowIndex, c,
+                     QStringLiteral("%1 bytes, more than the column's %2")
+                         .arg(bytes.size())
+                         .arg(c.length));
+            out.insert(out.end(), bytes.begin(), bytes.end());
+        } else if (c.type == kMemo && c.loopAddress != 0) {
+            // The value's text is not written: its chain of long values loops.
+            const std::size_t at = out.size();
+            out.resize(at + kMemoOverhead, 0);
+            put32(out.data() + at, kLoopStatedLength);
+            put32(out.data() + at + 4, c.loopAddress);
+        } else {
+            if (c.type == kText && 2 * text.size() > c.length)
+                fail(spec, rowIndex, c,
+                     QStringLiteral("text of %1 characters, longer than the column's %2")
+                         .arg(text.size())
+                         .arg(c.length / 2));
+            std::size_t at = out.size();
+            if (c.type == kMemo) out.resize(at + kMemoOverhead, 0);  // stored within the row
+            if (!appendText(text, out))
+                fail(spec, rowIndex, c,
+                     QStringLiteral("text starting with U+FEFF mixed with characters that need "
+                                    "two bytes cannot be stored"));
+            if (c.type == kMemo)
+                put32(out.data() + at,
+                      kMemoInline | static_cast<uint32_t>(out.size() - at - kMemoOverhead));
+        }
         mask[i / 8] = static_cast<uint8_t>(mask[i / 8] | (1u << (i % 8)));
     }
     if (spec.varCount > 0) {

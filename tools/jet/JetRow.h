@@ -16,6 +16,7 @@ struct ColumnSpec {
     int fixedOffset = 0;  // fixed columns: offset in the fixed area
     int varIndex = 0;     // variable columns: their order among the variable columns
     uint8_t extraFlags = 0;
+    uint32_t loopAddress = 0;  // memo with looping long values: (page << 8) | row of the loop
 };
 
 struct TableSpec {

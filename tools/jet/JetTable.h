@@ -7,16 +7,20 @@
 
 namespace quillon::jet {
 
-enum class ColumnType { Double, Long, Int, Single, Text };
+// Memo: long texts, stored within the row. Binary: bytes (written from texts, as their UTF-8).
+enum class ColumnType { Double, Long, Int, Single, Text, Memo, Binary };
 
 struct Column {
     QString name;
     ColumnType type = ColumnType::Text;
     int textLength = 255;  // characters; used by Text columns only (1..255)
+    // Memo only, for hostile files: every value that is not NULL is written as a chain of
+    // long-value rows whose one row points back to itself, stating a length of 16 MB.
+    bool loopingLongValues = false;
 };
 
-// std::monostate is NULL. Numbers go to numeric columns; text columns take text or numbers (stored
-// as the number's text).
+// std::monostate is NULL. Numbers go to numeric columns; text, memo and binary columns take text
+// or numbers (stored as the number's text).
 using Value = std::variant<std::monostate, double, qint64, QString>;
 
 struct Table {

@@ -59,6 +59,26 @@ std::vector<uint32_t> addPages(PageFile& file, uint32_t count) {
     return pages;
 }
 
+// A long-value page whose one row points back to itself: a memo chain that never ends (hostile
+// files for tests).
+uint32_t loopingLongValue(PageFile& file) {
+    constexpr int kData = 2000;
+    constexpr int kRow = 4 + kData;  // the next row's address, then the data
+    const uint32_t n = file.addPage();
+    uint8_t* p = file.page(n);
+    const int start = kPageSize - kRow;
+    p[0] = 0x01;
+    p[1] = 0x01;
+    put16(p + 2, static_cast<unsigned>(kPageSize - kDataPageHeader - 2 - kRow));
+    std::memcpy(p + 4, "LVAL", 4);
+    put16(p + 12, 1);
+    put16(p + kDataPageHeader, static_cast<unsigned>(start));
+    const uint32_t address = n << 8;
+    put32(p + start, address);
+    std::memset(p + start + 4, 'A', kData);
+    return address;
+}
+
 void finishMaps(PageFile& file, Placed& placed) {
     placed.usage = usageMap(file, placed.dataPages);
     std::vector<uint32_t> last;
@@ -105,6 +125,9 @@ std::vector<uint8_t> buildDatabase(const std::vector<Table>& tables) {
         Placed p{std::move(specs[t]), {}, {}, 0, {}, {}};
         const auto defSize = tableDefinition(p.spec, {}).size();
         p.definitionPages = addPages(file, tableDefinitionPages(defSize));
+        for (std::size_t c = 0; c < p.spec.columns.size(); ++c)
+            if (tables[t].columns[c].loopingLongValues)
+                p.spec.columns[c].loopAddress = loopingLongValue(file);
         const RowEncoder encoder(p.spec);
         DataPagePacker packer(file, p.definitionPages.front());
         const auto& rows = tables[t].rows;
