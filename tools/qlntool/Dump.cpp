@@ -1,6 +1,8 @@
 // qlntool dump: the nine query results of a board file, as the viewer reads them, as JSON.
-// Types are kept: numbers as numbers, nulls as null, texts as texts. A query that fails shows
-// its error in place of its rows, and the command then ends with a failure code.
+// Types are kept: numbers as numbers, nulls as null, texts as texts. A query that fails, at its
+// start or at any value, shows its error in place of its fields and rows, and the command then
+// ends with a failure code. Columns that no query reads are not read: their values show as null,
+// and the query names them under "unread".
 #include <QLocale>
 #include <QString>
 #include <cmath>
@@ -13,15 +15,14 @@
 namespace quillon::qlntool {
 namespace {
 
-class JsonOut {
+// JSON text, built in memory.
+class Json {
 public:
-    ~JsonOut() { flush(); }
-    JsonOut& raw(const char* s) {
+    Json& raw(const char* s) {
         buf_.append(s);
-        if (buf_.size() > (1 << 16)) flush();
         return *this;
     }
-    JsonOut& text(const QString& s) {
+    Json& text(const QString& s) {
         buf_.append('"');
         for (const QChar c : s) {
             const char16_t u = c.unicode();
@@ -38,18 +39,19 @@ public:
         buf_.append('"');
         return *this;
     }
-    JsonOut& number(double v) {
+    Json& number(double v) {
         if (!std::isfinite(v)) return raw("null");  // JSON has no infinities or NaN
         return raw(QByteArray::number(v, 'g', QLocale::FloatingPointShortest).constData());
     }
-    void flush() {
-        std::fwrite(buf_.constData(), 1, size_t(buf_.size()), stdout);
-        buf_.clear();
-    }
+    const QByteArray& bytes() const { return buf_; }
 
 private:
     QByteArray buf_;
 };
+
+void print(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
 
 const char* queryName(BoardQuery q) {
     static const char* const names[] = {"OutlineExtent", "PinExtent",   "Outline",
@@ -58,13 +60,22 @@ const char* queryName(BoardQuery q) {
     return names[int(q) - 1];
 }
 
-void dumpResult(JsonOut& out, const QueryResult& r) {
+// The fields and rows of one result; throws BoardError for a value that cannot be read.
+void dumpResult(Json& out, const QueryResult& r) {
     out.raw(",\n   \"fields\": [");
     for (int f = 0; f < r.fieldCount(); ++f) {
         if (f) out.raw(", ");
         out.text(r.fieldName(f));
     }
-    out.raw("],\n   \"rows\": [");
+    out.raw("]");
+    bool anyUnread = false;
+    for (int f = 0; f < r.fieldCount(); ++f) {
+        if (!r.isUnreadField(f)) continue;
+        out.raw(anyUnread ? ", " : ",\n   \"unread\": [").text(r.fieldName(f));
+        anyUnread = true;
+    }
+    if (anyUnread) out.raw("]");
+    out.raw(",\n   \"rows\": [");
     for (qsizetype i = 0; i < r.rowCount(); ++i) {
         out.raw(i ? ",\n    [" : "\n    [");
         for (int f = 0; f < r.fieldCount(); ++f) {
@@ -90,22 +101,26 @@ int runDump(const QStringList& args) {
         return usageError(
             "dump", QStringLiteral("one board file expected, %1 arguments given").arg(args.size()));
     const BoardDatabase db(args[0]);  // a file that cannot be opened fails the command
-    JsonOut out;
     bool failed = false;
-    out.raw("{\"file\": ").text(args[0]).raw(",\n \"queries\": [");
+    print(Json().raw("{\"file\": ").text(args[0]).raw(",\n \"queries\": [").bytes());
     for (const BoardQuery q : kAllBoardQueries) {
-        out.raw(q == BoardQuery::OutlineExtent ? "\n  {" : ",\n  {");
-        out.raw("\"query\": ").number(int(q)).raw(", \"name\": \"").raw(queryName(q));
-        out.raw("\",\n   \"text\": ").text(BoardDatabase::queryText(q));
+        Json head;
+        head.raw(q == BoardQuery::OutlineExtent ? "\n  {" : ",\n  {");
+        head.raw("\"query\": ").number(int(q)).raw(", \"name\": \"").raw(queryName(q));
+        head.raw("\",\n   \"text\": ").text(BoardDatabase::queryText(q));
+        print(head.bytes());
+        // Built apart: a query that fails part way shows only its error.
+        Json result;
         try {
-            dumpResult(out, db.run(q));
+            dumpResult(result, db.run(q));
         } catch (const BoardError& e) {
-            out.raw(",\n   \"error\": ").text(e.message());
+            result = Json();
+            result.raw(",\n   \"error\": ").text(e.message());
             failed = true;
         }
-        out.raw("}");
+        print(result.raw("}").bytes());
     }
-    out.raw("\n ]}\n");
+    print("\n ]}\n");
     return failed ? kExitFailure : 0;
 }
 
