@@ -1,21 +1,30 @@
 #pragma once
-// Runs the nine queries and reads every value of every result through every conversion, as a
-// load and qlntool dump would; board errors are expected answers, anything else is a finding.
+// Runs the nine queries and reads every value of the first rows of every result through every
+// conversion, as a load and qlntool dump would; board errors are expected answers, anything else
+// is a finding.
+#include <algorithm>
+
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 
 namespace quillon::fuzz {
 
-inline void readEverything(const BoardDatabase& db) {
+inline void readEverything(const BoardDatabase& db, qsizetype maxRows) {
     for (const BoardQuery q : kAllBoardQueries) {
         try {
             const QueryResult r = db.run(q);
             for (int f = 0; f < r.fieldCount(); ++f) {
                 (void)r.field(r.fieldName(f));
-                for (qsizetype i = 0; i < r.rowCount(); ++i) {
+                (void)r.isNumberField(f);
+                (void)r.isUnreadField(f);
+                for (qsizetype i = 0; i < std::min(r.rowCount(), maxRows); ++i) {
                     (void)r.isNull(i, f);
                     try {
                         (void)r.toDouble(i, f);
+                    } catch (const BoardError&) {
+                    }
+                    try {
+                        (void)r.toScaled(i, f, 1e6);
                     } catch (const BoardError&) {
                     }
                     try {

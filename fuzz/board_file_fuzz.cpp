@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
     try {
-        fuzz::readEverything(BoardDatabase(path));
+        fuzz::readEverything(BoardDatabase(path), 1 << 30);
     } catch (const BoardError&) {
     }
     return 0;

@@ -1,35 +1,41 @@
 #!/usr/bin/env bash
 # Fuzzes the board read for a set time (not part of the test run).
-#   scripts/fuzz-reader.sh [SECONDS] [file|stream]
-# file (default): whole board files, opened as the viewer opens them: header checks, the reader
-#   process over libmdb under its limits, the stream back, the nine queries, every value. A reader
-#   that crashes, hangs or runs away must come back as a clear error.
-# stream: the viewer's side alone, on streams as if from the reader.
-# Seeds: synthetic boards from qlntool and the known libmdb crashers (read in place, not copied
-# into the project). Findings land in build/fuzz/findings-MODE/.
+#   scripts/fuzz-reader.sh [SECONDS] [load|file]
+# load (default): the viewer's whole side of a load in one process, on streams as if from the
+#   reader process: decoding and its checks, the nine queries, the loader's fit and centring,
+#   every conversion of the results' values. Thousands of inputs a second.
+# file: whole board files, opened as the viewer opens them: header checks, the reader process over
+#   libmdb under its limits, the stream back, the nine queries, every value. A reader that
+#   crashes, hangs or runs away must come back as a clear error. Tens of inputs a second.
+# Seeds: boards written by the project's own writer (synthetic boards of 20 to 3,000 pins and
+# every hostile shape of tools/jet/HostileBoards.h), as the reader streams them for load; for
+# file, the boards and the known libmdb crashers (read in place, not copied into the project).
+# Findings land in build/fuzz/findings-MODE/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
-mode="${2:-file}"
+mode="${2:-load}"
 build=build/fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQUILLON_FUZZ=ON -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF >/dev/null
-targets=(quillon-reader qlntool)
-if [[ $mode == stream ]]; then targets+=(reader_stream_fuzz); else targets+=(board_file_fuzz); fi
-cmake --build "$build" --target "${targets[@]}" -j2
+case "$mode" in
+  load) target=board_load_fuzz ;;
+  file) target=board_file_fuzz ;;
+  *) echo "fuzz-reader.sh: mode load or file expected, not $mode" >&2; exit 2 ;;
+esac
+cmake --build "$build" --target quillon-reader fuzz_seeds "$target" -j2
 
 corpus="$build/corpus-$mode"
 findings="$build/findings-$mode"
-mkdir -p "$corpus" "$findings"
+mkdir -p "$corpus" "$findings" "$build/seeds"
 if [[ -z "$(ls -A "$corpus")" ]]; then
-  for spec in "20 2 3" "300 8 30" "2000 40 200"; do
-    read -r pins parts nails <<<"$spec"
-    "$build/bin/qlntool" synth --pins "$pins" --parts "$parts" --nails "$nails" \
-      "$build/seed-$pins.qln"
-    if [[ $mode == stream ]]; then
-      "$build/bin/quillon-reader" "$build/seed-$pins.qln" >"$corpus/seed-$pins.stream"
+  "$build/bin/fuzz_seeds" "$build/seeds"
+  for board in "$build"/seeds/*.qln; do
+    name=$(basename "$board" .qln)
+    if [[ $mode == load ]]; then
+      "$build/bin/quillon-reader" "$board" 30 >"$corpus/$name.stream"
     else
-      cp "$build/seed-$pins.qln" "$corpus/"
+      cp "$board" "$corpus/"
     fi
   done
 fi
@@ -38,5 +44,6 @@ if [[ $mode == file ]]; then
   seeds+=(../shared/fuzz-crashers/minimized ../shared/fuzz-crashers/precheck-passing)
 fi
 export QUILLON_READER_SECONDS=3
-exec "$build/bin/${targets[2]}" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
-  -artifact_prefix="$findings/" "${seeds[@]}"
+# Inputs up to the largest seed (a stream of 3,000 pins); a load slower than 10 s is a finding.
+exec "$build/bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$findings/" -print_final_stats=1 "${seeds[@]}"
