@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "boardfile/BulkAllocator.h"
+
 namespace quillon {
 
 // How a column's values were stored in the file; decides the text form of numbers.
@@ -25,10 +27,10 @@ enum class ColumnKind : uint8_t {
 struct TableColumn {
     QString name;
     ColumnKind kind = ColumnKind::Double;
-    std::vector<uint8_t> present;   // 1 where the row has a value, 0 where it is null
-    std::vector<double> numbers;    // number kinds: one a row (0 where null)
-    std::vector<uint32_t> textEnd;  // Text: where row i's text ends (it starts where i-1's ends)
-    std::vector<char16_t> chars;    // Text: every row's characters, one after the other
+    BulkVector<uint8_t> present;   // 1 where the row has a value, 0 where null (none: not sent)
+    BulkVector<double> numbers;    // number kinds: one a row (0 where null)
+    BulkVector<uint32_t> textEnd;  // Text: where row i's text ends (it starts where i-1's ends)
+    BulkVector<char16_t> chars;    // Text: every row's characters, one after the other
 
     bool isText() const { return kind == ColumnKind::Text; }
     bool isNumber() const {

@@ -48,7 +48,7 @@ char16_t* decodeJetText(const unsigned char* p, size_t size, char16_t* w) {
 
 }  // namespace
 
-void appendJetText(const unsigned char* p, size_t size, std::vector<char16_t>& out) {
+void appendJetText(const unsigned char* p, size_t size, BulkVector<char16_t>& out) {
     // Sized for the longest result first (one character a byte), written through a pointer and
     // cut to what was written.
     const size_t start = out.size();
@@ -159,7 +159,7 @@ private:
         // count is only a hint, and a false one costs at most the capped reservation.
         size_t rowBytes = 1;
         for (const auto& col : table.columns)
-            if (col.kind != ColumnKind::NotSent) rowBytes += col.isText() ? 1 + 4 + 16 : 1 + 8;
+            rowBytes += col.isText() ? 1 + 4 + 16 : col.isNumber() ? 1 + 8 : 1;
         const size_t hint =
             std::min<size_t>({u32(), size_t(limits_.maxTableRows), reserveBudget_ / rowBytes});
         reserveBudget_ -= hint * rowBytes;
@@ -169,7 +169,7 @@ private:
             if (col.isText()) {
                 col.textEnd.reserve(hint);
                 col.chars.reserve(hint * 8);
-            } else {
+            } else if (col.isNumber()) {
                 col.numbers.reserve(hint);
             }
         }
@@ -262,9 +262,7 @@ private:
                 checkTextSize(col);
                 return;
             }
-            case proto::ValueClass::Other:
-                col.numbers.resize(col.numbers.size() + rows, 0.0);
-                return;
+            case proto::ValueClass::Other:  // binary values: their presence alone
             case proto::ValueClass::NotSent:
                 return;
         }

@@ -74,6 +74,6 @@ ReaderResult decodeReaderStream(ByteSource& source, size_t reserveBytes = size_t
 
 // The text of a value as the file stores it: Jet 4 compressed (FF FE, then one byte a
 // character, a 0 byte switching to and from two-byte characters) or UTF-16LE. Appends to out.
-void appendJetText(const unsigned char* bytes, size_t size, std::vector<char16_t>& out);
+void appendJetText(const unsigned char* bytes, size_t size, BulkVector<char16_t>& out);
 
 }  // namespace quillon

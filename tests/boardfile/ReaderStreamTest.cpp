@@ -87,7 +87,7 @@ TEST(ReaderStream, DecodesTablesColumnsAndValues) {
     ASSERT_EQ(layout.rows, 2);
     ASSERT_EQ(layout.columns.size(), 3u);
     EXPECT_EQ(layout.columns[0].numbers[0], 2.5);
-    EXPECT_EQ(layout.columns[0].present, (std::vector<uint8_t>{1, 0}));
+    EXPECT_EQ(layout.columns[0].present, (BulkVector<uint8_t>{1, 0}));
     // Compressed text: "ab", then two-byte mode for U+0201, then "c".
     EXPECT_EQ(layout.columns[1].text(0).toString(), QString::fromUtf16(u"ab\u0201c"));
     EXPECT_EQ(layout.columns[1].text(1).toString(), QString::fromUtf16(u"\u00e9t\u00e9"));
@@ -127,7 +127,7 @@ TEST(ReaderStream, TextsLargerThanTheReadBufferDecodeOneByOne) {
     EXPECT_EQ(m.text(3).toString(), QStringLiteral("xy"));
     EXPECT_EQ(m.text(4).toString(), QStringLiteral("z"));
     EXPECT_EQ(m.text(5).toString(), QStringLiteral("xy"));
-    EXPECT_EQ(m.present, (std::vector<uint8_t>{1, 1, 0, 1, 1, 1}));
+    EXPECT_EQ(m.present, (BulkVector<uint8_t>{1, 1, 0, 1, 1, 1}));
 }
 
 TEST(ReaderStream, EveryCutShortStreamIsRefused) {
@@ -229,6 +229,56 @@ TEST(ReaderStream, OutOfRangeFieldsAreRefused) {
     }
 }
 
+TEST(ReaderStream, ColumnsNotSentHaveNoValues) {
+    Stream s;
+    s.table(1, {{proto::kNotSent, "Notes"}, {proto::kDouble, "X"}}, 2);
+    s.u8(proto::kRowsFrame).u16(2).u8(1).u8(1).f64(1.5).f64(2.5);  // X alone
+    s.u8(proto::kEndTableFrame);
+    const QByteArray bytes = Stream().missing(0).bytes() + s.bytes().mid(5) +
+                             Stream().missing(2).u8(proto::kEndFrame).bytes().mid(5);
+    const ReaderResult r = decode(bytes);
+    const BoardTable& pin = r.tables.pin;
+    ASSERT_EQ(pin.rows, 2);
+    EXPECT_EQ(pin.columns[0].kind, ColumnKind::NotSent);
+    EXPECT_FALSE(pin.columns[0].has(0));
+    EXPECT_FALSE(pin.columns[0].isNumber());
+    EXPECT_EQ(pin.columns[1].numbers, (BulkVector<double>{1.5, 2.5}));
+}
+
+// A text over the limit, as the reader marks it or as it decodes, and a table over the row limit:
+// the limit named with its place, for the technician.
+TEST(ReaderStream, TextsAndTablesBeyondTheLimitsAreNamed) {
+    auto oneTextColumn = [](const QByteArray& text, uint32_t length) {
+        Stream s;
+        s.table(1, {{proto::kDouble, "X"}, {proto::kMemo, "Net"}});
+        s.u8(proto::kRowsFrame).u16(1).u8(1).f64(0).u8(1).u32(0);  // row 1: X, an empty Net
+        s.u8(proto::kRowsFrame).u16(2).u8(1).u8(1).f64(0).f64(0).u8(1).u8(1).u32(3).u32(length);
+        s.put("\xFF\xFEz", 3).put(text.constData(), size_t(text.size()));
+        s.u8(proto::kEndTableFrame);
+        return Stream().missing(0).bytes() + s.bytes().mid(5) +
+               Stream().missing(2).u8(proto::kEndFrame).bytes().mid(5);
+    };
+    auto message = [](const QByteArray& bytes, const DecodeLimits& limits) -> std::string {
+        try {
+            decode(bytes, size_t(16) << 20, limits);
+        } catch (const LimitExceeded& e) {
+            return e.detail().toStdString();
+        }
+        return "decoded";
+    };
+    const std::string row3 =
+        "a text in column \"Net\" of table \"pin\", row 3, is longer than 4096 characters";
+    // Marked by the reader: its bytes are not sent.
+    EXPECT_EQ(message(oneTextColumn({}, proto::kTextTooLong), {}), row3);
+    // Sent, and longer once decoded: 5,000 one-byte characters.
+    const QByteArray compressed = QByteArray("\xFF\xFE", 2) + QByteArray(5000, 'a');
+    EXPECT_EQ(message(oneTextColumn(compressed, uint32_t(compressed.size())), {}), row3);
+    EXPECT_EQ(message(oneTextColumn(compressed, uint32_t(compressed.size())), {5000}), "decoded");
+    // Three rows in a table that may hold two.
+    EXPECT_EQ(message(oneTextColumn(compressed, uint32_t(compressed.size())), {5000, 2}),
+              "its table \"pin\" has more than 2 rows");
+}
+
 // The rule of Jet 4 text, one byte at a time: after FF FE, a 0 byte switches between one byte a
 // character and two (little-endian); without FF FE, two bytes a character. An odd byte at the
 // end is dropped.
@@ -266,7 +316,7 @@ TEST(ReaderStream, JetTextFollowsTheRuleOnRandomBytes) {
         if (round % 3 != 0) bytes = "\xFF\xFE";
         const size_t length = random() % 40;
         for (size_t k = 0; k < length; ++k) bytes += char(alphabet[random() % sizeof alphabet]);
-        std::vector<char16_t> out = {u'x'};  // appends after what is there
+        BulkVector<char16_t> out = {u'x'};  // appends after what is there
         appendJetText(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
         std::u16string expected(1, u'x');
         expected.append(jetTextByTheRule(bytes));
@@ -276,7 +326,7 @@ TEST(ReaderStream, JetTextFollowsTheRuleOnRandomBytes) {
 }
 
 TEST(ReaderStream, OddUtf16AndCompressedTailsKeepWholeCharacters) {
-    std::vector<char16_t> out;
+    BulkVector<char16_t> out;
     appendJetText(reinterpret_cast<const unsigned char*>("a\0b"), 3, out);
     EXPECT_EQ(std::u16string(out.begin(), out.end()), u"a");
     out.clear();
