@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <cerrno>
 
 #include "boardfile/BoardDatabase.h"
@@ -209,6 +210,77 @@ TEST(DatabaseFailure, MisbehavingReaderBecomesAClearError) {
     const ScopedEnv missing("QUILLON_READER", "/nonexistent/quillon-reader");
     EXPECT_THAT(openFailure(board).toStdString(),
                 HasSubstr("the board reader \"/nonexistent/quillon-reader\" could not be started"));
+}
+
+// What a reader sends is taken up to a ceiling that does not grow with the file: a reader that
+// streams on and on is stopped there, and the message says why.
+TEST(DatabaseFailure, AReaderThatSendsTooMuchIsStoppedAtTheCeiling) {
+    const QString board = writeBytes("good.qln", goodBoard());
+    // A sound stream of one table of 255 binary columns, frames of 4,096 rows (1 MB each) without
+    // end: only their presence bytes are sent.
+    QByteArray header("QLNR");
+    header.append(char(protocol::kVersion)).append(char(protocol::kTableFrame)).append('\0');
+    header.append('\1').append(char(protocol::kMaxColumns)).append('\0');
+    for (int c = 0; c < protocol::kMaxColumns; ++c)
+        header.append(char(protocol::kBinary)).append('\1').append('\0').append('c');
+    header.append(QByteArray(4, '\0'));  // no row count stated
+    QByteArray frame(1, char(protocol::kRowsFrame));
+    frame.append('\0').append('\x10');  // 4,096 rows
+    frame.append(QByteArray(protocol::kMaxColumns * 4096, '\1'));
+    writeBytes("endless-header", header);
+    writeBytes("endless-frame", frame);
+    const QString reader = script(
+        "endless-stream.sh",
+        QStringLiteral("cd '%1' && cat endless-header && while :; do cat endless-frame; done")
+            .arg(kDir)
+            .toUtf8()
+            .constData());
+    const ScopedEnv env("QUILLON_READER", QFile::encodeName(reader));
+    EXPECT_EQ(openFailure(board).toStdString(),
+              QStringLiteral("The board file \"%1\" is too large to be shown (its tables hold more "
+                             "than 64 MB of values).")
+                  .arg(board)
+                  .toStdString());
+    expectNoChildren();
+}
+
+// Whether the process has ended: gone, or a zombie its new parent has not reaped yet.
+bool ended(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+TEST(DatabaseFailure, TheReaderEndsWithTheViewer) {
+    // A stand-in viewer starts a reader on a pipe, whose opening waits for a writer that never
+    // comes, and is killed.
+    const QString fifo = tmp(QStringLiteral("never-written"));
+    const QString out = tmp(QStringLiteral("reader-out"));
+    ::unlink(qPrintable(fifo));
+    QFile::remove(out);
+    ASSERT_EQ(::mkfifo(qPrintable(fifo), 0600), 0);
+    QProcess viewer;
+    viewer.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" 30 >\"$2\" & echo $!; wait"),
+                  readerProgram(), fifo, out});
+    ASSERT_TRUE(viewer.waitForReadyRead(10000));
+    const pid_t reader = viewer.readLine().trimmed().toInt();
+    ASSERT_GT(reader, 0);
+    // The stream's mark is out once the reader has asked to end with its parent.
+    QElapsedTimer timer;
+    timer.start();
+    while (QFileInfo(out).size() < 5 && timer.elapsed() < 10000) QThread::msleep(10);
+    ASSERT_GE(QFileInfo(out).size(), 5);
+    EXPECT_FALSE(ended(reader));
+
+    ::kill(pid_t(viewer.processId()), SIGKILL);
+    viewer.waitForFinished(5000);
+    timer.restart();
+    while (!ended(reader) && timer.elapsed() < 5000) QThread::msleep(10);
+    EXPECT_TRUE(ended(reader));
+    if (!ended(reader)) ::kill(reader, SIGKILL);
 }
 
 // The files that crash, hang or exhaust libmdb in-process: each ends in a clear error within the

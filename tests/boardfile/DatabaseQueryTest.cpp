@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "BoardTablesFixture.h"
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
@@ -223,6 +226,63 @@ TEST(DatabaseQuery, RowMessagesNameTheTableRow) {
     ASSERT_EQ(top.rowCount(), 1);
     EXPECT_THAT(failure([&] { top.toInt16(0, top.field(u"pin")); }),
                 HasSubstr("no value in column \"Pin\" of table \"pin\", row 2"));
+}
+
+TEST(DatabaseQuery, NumericPartNamesGroupByValueWithEveryNanOneName) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto D = ColumnKind::Double, T = ColumnKind::Text;
+    const BoardTable pin = test::makeTable(QStringLiteral("pin"),
+                                           {{"X", D},
+                                            {"Y", D},
+                                            {"Pin", D},
+                                            {"Name", T},
+                                            {"Part", D},
+                                            {"Layer", D},
+                                            {"Net", T},
+                                            {"tb", T}},
+                                           {{1.0, 0.0, 1.0, "1", nan, 1.0, "N", "(T)"},
+                                            {2.0, 0.0, 1.0, "1", 7.0, 1.0, "N", "(T)"},
+                                            {3.0, 0.0, 1.0, "1", -0.0, 1.0, "N", "(T)"},
+                                            {4.0, 0.0, 1.0, "1", nan, 1.0, "N", "(T)"},
+                                            {5.0, 0.0, 1.0, "1", 0.0, 1.0, "N", "(T)"},
+                                            {6.0, 0.0, 1.0, "1", null, 1.0, "N", "(T)"},
+                                            {7.0, 0.0, 1.0, "1", -nan, 1.0, "N", "(T)"}});
+    const BoardDatabase db(kFile, tables(test::layoutTable({}), pin, test::nailTable({})));
+    const QueryResult r = db.run(BoardQuery::TopParts);
+    // No name first, then the numbers in ascending order (-0 is 0), then NaN: one part each.
+    ASSERT_EQ(r.rowCount(), 4);
+    const int name = r.field(u"name"), x1 = r.field(u"X1"), x2 = r.field(u"X2");
+    EXPECT_TRUE(r.isNull(0, name));
+    EXPECT_EQ(r.number(1, name), 0.0);
+    EXPECT_EQ(r.toDouble(1, x1), 3.0);
+    EXPECT_EQ(r.toDouble(1, x2), 5.0);
+    EXPECT_EQ(r.number(2, name), 7.0);
+    EXPECT_TRUE(std::isnan(r.number(3, name)));
+    EXPECT_EQ(r.toDouble(3, x1), 1.0);
+    EXPECT_EQ(r.toDouble(3, x2), 7.0);
+}
+
+TEST(DatabaseQuery, CoordinatesThatAreNotFiniteFailNamingTheCell) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const BoardDatabase db = withPins({{1.0, 1.0, 1.0, "1", "U1", 1.0, "N", "(T)"},
+                                       {1.0, -inf, 1.0, "2", "U1", 1.0, "N", "(T)"}});
+    EXPECT_EQ(failure([&] { db.run(BoardQuery::PinExtent); }),
+              "The board file \"/boards/x.qln\" has -inf in column \"Y\" of table \"pin\", row 2, "
+              "where a finite number is expected.");
+    EXPECT_EQ(failure([&] { db.run(BoardQuery::TopParts); }),
+              failure([&] { db.run(BoardQuery::PinExtent); }));
+    // Read one by one, scaled: the value, or a finite value whose product is not.
+    const QueryResult top = db.run(BoardQuery::TopPins);
+    EXPECT_EQ(top.toScaled(0, top.field(u"X"), 250), 250.0);
+    EXPECT_THAT(failure([&] { top.toScaled(1, top.field(u"Y"), -250); }),
+                HasSubstr("has -inf in column \"Y\" of table \"pin\", row 2, where a finite"));
+    const BoardDatabase huge = withPins({{1e308, 1.0, 1.0, "1", "U1", 1.0, "N", "(T)"}});
+    const QueryResult r = huge.run(BoardQuery::TopPins);
+    EXPECT_EQ(r.toScaled(0, r.field(u"X"), 1), 1e308);
+    EXPECT_EQ(
+        failure([&] { r.toScaled(0, r.field(u"X"), 10); }),
+        "The board file \"/boards/x.qln\" has 1E+308 in column \"X\" of table \"pin\", row 1, "
+        "a number too large to be drawn at the board's scale.");
 }
 
 }  // namespace
