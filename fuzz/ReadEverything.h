@@ -1,7 +1,8 @@
 #pragma once
-// Runs the nine queries and reads every value of the first rows of every result through every
-// conversion, as a load and qlntool dump would; board errors are expected answers, anything else
-// is a finding.
+// Runs the nine queries and reads the values of the first rows of every result through the
+// conversions that suit them, as a load and qlntool dump would; board errors are expected
+// answers, anything else is a finding. (Under the address checks a thrown error costs a system
+// call: conversions certain to fail are left out.)
 #include <algorithm>
 
 #include "boardfile/BoardDatabase.h"
@@ -9,39 +10,33 @@
 
 namespace quillon::fuzz {
 
+template <typename Read>
+void attempt(const Read& read) {
+    try {
+        (void)read();
+    } catch (const BoardError&) {
+    }
+}
+
 inline void readEverything(const BoardDatabase& db, qsizetype maxRows) {
     for (const BoardQuery q : kAllBoardQueries) {
         try {
             const QueryResult r = db.run(q);
             for (int f = 0; f < r.fieldCount(); ++f) {
                 (void)r.field(r.fieldName(f));
-                (void)r.isNumberField(f);
                 (void)r.isUnreadField(f);
+                const bool number = r.isNumberField(f);
                 for (qsizetype i = 0; i < std::min(r.rowCount(), maxRows); ++i) {
-                    (void)r.isNull(i, f);
-                    try {
-                        (void)r.toDouble(i, f);
-                    } catch (const BoardError&) {
-                    }
-                    try {
-                        (void)r.toScaled(i, f, 1e6);
-                    } catch (const BoardError&) {
-                    }
-                    try {
-                        (void)r.toInt16(i, f);
-                    } catch (const BoardError&) {
-                    }
-                    try {
-                        (void)r.toText(i, f);
-                    } catch (const BoardError&) {
-                    }
-                    try {
-                        (void)r.textToDouble(i, f);
-                    } catch (const BoardError&) {
-                    }
-                    try {
-                        (void)r.leadingInt16(i, f);
-                    } catch (const BoardError&) {
+                    attempt([&] { return r.toText(i, f); });
+                    if (r.isNull(i, f)) continue;
+                    attempt([&] { return r.toDouble(i, f); });
+                    if (number) {
+                        attempt([&] { return r.number(i, f); });
+                        attempt([&] { return r.toScaled(i, f, 1e6); });
+                        attempt([&] { return r.toInt16(i, f); });
+                    } else {
+                        attempt([&] { return r.textToDouble(i, f); });
+                        attempt([&] { return r.leadingInt16(i, f); });
                     }
                 }
             }

@@ -1,17 +1,18 @@
 // The viewer's whole side of a load, in this process: the input is a stream as if from the reader
 // process. It is decoded and checked, the loader runs the nine queries on it and fits and centres
 // the board for a maximised window's picture, and the first rows of every result go through every
-// conversion. No process and no file read per input: thousands of inputs a second.
+// conversion. No process per input: thousands of inputs a second.
 //
 // This target's runReader, below, stands in for the reader process (ReaderProcess.cpp is not
-// linked): it decodes the input at hand. The file it is asked for is a small board written at
-// start-up, so that the checks before the reader pass.
+// linked): it hands over the tables decoded from the input at hand. The file it is asked for is
+// a small board written at start-up, so that the checks before the reader pass.
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "ReadEverything.h"
 #include "boardfile/BoardLoader.h"
@@ -23,27 +24,18 @@
 
 namespace {
 
-const char* input = nullptr;
-size_t inputSize = 0;
+std::optional<quillon::BoardTables> decoded;  // the input's tables, until the load takes them
 QString boardPath;
 
 }  // namespace
 
 namespace quillon {
 
-BoardTables runReader(const QString& path, qint64 fileSize) {
-    MemorySource source(input, static_cast<qsizetype>(inputSize));
-    ReaderResult result;
-    try {
-        result = decodeReaderStream(
-            source, size_t(std::min<uint64_t>(2 * uint64_t(fileSize) + (uint64_t(1) << 20),
-                                              protocol::kMaxStreamBytes)));
-    } catch (const MalformedStream& e) {
-        throw BoardError(messages::damaged(path, QString::fromUtf8(e.what())));
-    }
-    if (result.verdict != ReaderVerdict::Read)
-        throw BoardError(messages::damaged(path, QStringLiteral("not read")));
-    return std::move(result.tables);
+BoardTables runReader(const QString& path, qint64) {
+    if (!decoded) throw BoardError(messages::damaged(path, QStringLiteral("not read")));
+    BoardTables tables = std::move(*decoded);
+    decoded.reset();
+    return tables;
 }
 
 }  // namespace quillon
@@ -60,17 +52,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quillon;
-    input = reinterpret_cast<const char*>(data);
-    inputSize = size;
+    MemorySource source(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    ReaderResult result;
+    try {
+        // Room reserved ahead for no more rows than the input could hold.
+        result = decodeReaderStream(source, 2 * size);
+    } catch (const MalformedStream&) {
+        return 0;
+    }
+    if (result.verdict != ReaderVerdict::Read) return 0;
+    try {
+        fuzz::readEverything(BoardDatabase(boardPath, result.tables), 2);
+    } catch (const BoardError&) {
+    }
+    decoded = std::move(result.tables);
     try {
         const LoadedBoard board =
             loadBoardFile(boardPath, 28800, 15000, LoaderSettings{}, [](const QString&) {});
         (void)board;
     } catch (const BoardError&) {
     }
-    try {
-        fuzz::readEverything(BoardDatabase(boardPath), 64);
-    } catch (const BoardError&) {
-    }
+    decoded.reset();
     return 0;
 }

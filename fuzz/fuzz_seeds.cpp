@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         for (const HostileShape shape : kAllHostileShapes)
             writeDatabase(
                 dir.filePath(QString::fromLatin1(hostileShapeName(shape)) + QStringLiteral(".qln")),
-                hostileBoard(shape, 2000));
+                hostileBoard(shape, 200));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
         return 1;

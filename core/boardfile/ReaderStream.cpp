@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "boardfile/ReaderProtocol.h"
 
@@ -85,6 +86,28 @@ ColumnKind kindOf(uint8_t type) {
             return ColumnKind::Other;
     }
 }
+
+// The decoder's read buffer. Its bytes are always written by a read before they are read, so
+// it is not cleared when it is made.
+class ReadBuffer {
+public:
+    explicit ReadBuffer(size_t size) : bytes_(new char[size]), size_(size) {}
+    char* data() { return bytes_.get(); }
+    size_t size() const { return size_; }
+    char operator[](size_t i) const { return bytes_[i]; }
+    // At least n bytes, the first `keep` kept.
+    void grow(size_t n, size_t keep) {
+        if (n <= size_) return;
+        std::unique_ptr<char[]> bigger(new char[n]);
+        std::memcpy(bigger.get(), bytes_.get(), keep);
+        bytes_ = std::move(bigger);
+        size_ = n;
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_;
+};
 
 class Decoder {
 public:
@@ -292,7 +315,7 @@ private:
         std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
         end_ -= pos_;
         pos_ = 0;
-        if (buf_.size() < n) buf_.resize(n);
+        buf_.grow(n, end_);
         while (end_ < n) {
             const qsizetype got =
                 source_.read(buf_.data() + end_, static_cast<qsizetype>(buf_.size() - end_));
@@ -326,7 +349,7 @@ private:
     }
 
     ByteSource& source_;
-    std::vector<char> buf_;
+    ReadBuffer buf_;
     size_t reserveBudget_;
     DecodeLimits limits_;
     size_t pos_ = 0;
