@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "jet/HostileBoards.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
 
@@ -23,6 +24,16 @@ inline QString benchBoard(int pins) {
         o.nails = pins * 17 / 200;         // 200,000 pins: 17,000 nails
         jet::writeDatabase(path, jet::syntheticBoard(o));
     }
+    return path;
+}
+
+// A hostile board of that many pins (tools/jet/HostileBoards.h), kept beside the others.
+inline QString hostileBenchBoard(jet::HostileShape shape, int pins) {
+    const QString path = QFileInfo(benchBoard(32767)).absolutePath() +
+                         QStringLiteral("/%1-%2.qln")
+                             .arg(QString::fromLatin1(jet::hostileShapeName(shape)))
+                             .arg(pins);
+    if (!QFileInfo::exists(path)) jet::writeDatabase(path, jet::hostileBoard(shape, pins));
     return path;
 }
 

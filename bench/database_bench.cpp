@@ -118,6 +118,17 @@ void BM_DecodeStream(benchmark::State& state) {
     state.counters["stream_MB"] = double(stream.size()) / 1e6;
 }
 
+// The part queries over 128,000 pins whose numeric part names are all NaN: grouped as one name,
+// in time linear in the pins (compared row with row, they took 21 s).
+void BM_PartsOfNanNames(benchmark::State& state) {
+    const BoardDatabase db(
+        bench::hostileBenchBoard(jet::HostileShape::NanPartNames, int(state.range(0))));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(db.run(BoardQuery::TopParts).rowCount());
+        benchmark::DoNotOptimize(db.run(BoardQuery::BottomParts).rowCount());
+    }
+}
+
 void BM_MdbExportPin(benchmark::State& state) {
     const QByteArray path = QFile::encodeName(board(int(state.range(0))));
     for (auto _ : state) {
@@ -148,6 +159,7 @@ BENCHMARK(BM_NineQueriesReadEveryValue)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Open)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PartsOfNanNames)->Arg(128000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeStream)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbExportPin)->Arg(32767)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
