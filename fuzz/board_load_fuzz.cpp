@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     decoded = std::move(result.tables);
     try {
-        const LoadedBoard board =
-            loadBoardFile(boardPath, 28800, 15000, LoaderSettings{}, [](const QString&) {});
+        const LoadedBoard board = loadBoardFile(boardPath, 28800, 15000, Settings{});
         (void)board;
     } catch (const BoardError&) {
     }

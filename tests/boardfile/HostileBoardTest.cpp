@@ -41,7 +41,7 @@ QString hostileFile(HostileShape shape, int pins) {
 // The load of a maximised window's picture; its failure, or "loaded".
 std::string loadFailure(const QString& path) {
     try {
-        loadBoardFile(path, 28800, 15000, LoaderSettings{}, [](const QString&) {});
+        loadBoardFile(path, 28800, 15000, Settings{});
     } catch (const BoardError& e) {
         return e.what();
     }
