@@ -11,6 +11,7 @@
 #include "boardfile/BoardFileCheck.h"
 #include "boardfile/BoardMessages.h"
 #include "boardfile/FoldedText.h"
+#include "boardfile/ReadCancel.h"
 #include "boardfile/ReaderProcess.h"
 #include "boardfile/ValueText.h"
 
@@ -269,15 +270,17 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
 
 }  // namespace
 
-BoardDatabase::BoardDatabase(const QString& path) : path_(path) {
+BoardDatabase::BoardDatabase(const QString& path, const ReadCancel* cancel)
+    : path_(path), cancel_(cancel) {
     const qint64 size = checkBoardFile(path);
-    tables_ = std::make_shared<const BoardTables>(runReader(path, size));
+    tables_ = std::make_shared<const BoardTables>(runReader(path, size, cancel));
 }
 
 BoardDatabase::BoardDatabase(const QString& path, BoardTables tables)
     : path_(path), tables_(std::make_shared<const BoardTables>(std::move(tables))) {}
 
 QueryResult BoardDatabase::run(BoardQuery query) const {
+    if (cancel_) cancel_->check();
     const Engine engine(path_, tables_);
     const BoardTables& t = *tables_;
     switch (query) {

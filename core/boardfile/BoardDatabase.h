@@ -10,6 +10,8 @@
 
 namespace quillon {
 
+class ReadCancel;
+
 enum class BoardQuery {
     OutlineExtent = 1,
     PinExtent,
@@ -30,8 +32,10 @@ inline constexpr BoardQuery kAllBoardQueries[] = {
 class BoardDatabase {
 public:
     // Opens the file: checks it, runs the reader process on it and keeps its three tables.
-    // Throws BoardError with a message for the technician.
-    explicit BoardDatabase(const QString& path);
+    // Throws BoardError with a message for the technician. With a cancel token (which must
+    // outlive the database), a cancel ends the read at once, and every query after it, with
+    // ReadCancelled.
+    explicit BoardDatabase(const QString& path, const ReadCancel* cancel = nullptr);
     // Over tables already read (tests, tools); path only names the file in messages.
     BoardDatabase(const QString& path, BoardTables tables);
 
@@ -48,6 +52,7 @@ public:
 private:
     QString path_;
     std::shared_ptr<const BoardTables> tables_;
+    const ReadCancel* cancel_ = nullptr;
 };
 
 }  // namespace quillon

@@ -106,9 +106,13 @@ QString missingFileMessage(const QString& path) {
 
 LoadedBoard loadBoardFile(const QString& path, float W, float H, const Settings& settings) {
     if (!boardFileExists(path)) throw BoardError(missingFileMessage(path));
+    return loadBoardFile(BoardDatabase(path), W, H, settings);
+}
+
+LoadedBoard loadBoardFile(const BoardDatabase& db, float W, float H, const Settings& settings) {
+    const QString& path = db.path();
     const QString noOutline = QStringLiteral("No fond the out line");
 
-    const BoardDatabase db(path);
     LoadedBoard loaded;
     Board& board = loaded.board;
     ViewState& view = loaded.view;

@@ -18,6 +18,7 @@
 
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardMessages.h"
+#include "boardfile/ReadCancel.h"
 #include "boardfile/ReaderProtocol.h"
 #include "boardfile/ReaderStream.h"
 
@@ -30,24 +31,27 @@ using Clock = std::chrono::steady_clock;
 
 struct TimedOut {};
 
-// The read end of the reader's pipe, read against a deadline and the ceiling on the stream.
+// The read end of the reader's pipe, read against a deadline and the ceiling on the stream, and
+// watched together with a cancel token when there is one.
 class PipeSource : public ByteSource {
 public:
-    PipeSource(int fd, Clock::time_point deadline) : fd_(fd), deadline_(deadline) {}
+    PipeSource(int fd, Clock::time_point deadline, const ReadCancel* cancel)
+        : fd_(fd), deadline_(deadline), cancel_(cancel) {}
     qsizetype read(char* buf, qsizetype max) override {
         for (;;) {
+            if (cancel_) cancel_->check();
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now())
                     .count();
             if (left <= 0) throw TimedOut{};
-            pollfd p{fd_, POLLIN, 0};
-            const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
+            pollfd p[2] = {{fd_, POLLIN, 0}, {cancel_ ? cancel_->fd() : -1, POLLIN, 0}};
+            const int ready = ::poll(p, 2, static_cast<int>(std::min<long long>(left, 1000)));
             if (ready < 0 && errno == EINTR) continue;
             if (ready < 0) {
                 ended_ = true;
                 return 0;
             }
-            if (ready == 0) continue;
+            if (ready == 0 || p[0].revents == 0) continue;  // a cancel is seen at the loop's top
             const ssize_t n = ::read(fd_, buf, static_cast<size_t>(max));
             if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
             if (n <= 0) {
@@ -71,6 +75,7 @@ private:
     bool ended_ = false;
     Clock::time_point deadline_;
     qint64 total_ = 0;
+    const ReadCancel* cancel_;
 };
 
 // The child process: killed and reaped on every way out, so no reader outlives a load and no
@@ -197,7 +202,8 @@ int readerTimeLimit(qint64 fileSize) {
     return 10 + static_cast<int>(std::min<qint64>(fileSize / 50'000'000, 600));
 }
 
-BoardTables runReader(const QString& path, qint64 fileSize) {
+BoardTables runReader(const QString& path, qint64 fileSize, const ReadCancel* cancel) {
+    if (cancel) cancel->check();
     const QString program = readerProgram();
     const int seconds = readerTimeLimit(fileSize);
     int fds[2];
@@ -217,7 +223,7 @@ BoardTables runReader(const QString& path, qint64 fileSize) {
     ::fcntl(readEnd.get(), F_SETPIPE_SZ, 1 << 20);  // fewer wake-ups; a smaller pipe works too
 
     const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-    PipeSource source(readEnd.get(), deadline);
+    PipeSource source(readEnd.get(), deadline, cancel);
     ReaderResult result;
     QString failure;
     std::optional<LimitExceeded> limit;
@@ -227,6 +233,10 @@ BoardTables runReader(const QString& path, qint64 fileSize) {
         result = decodeReaderStream(
             source, size_t(std::min<uint64_t>(2 * uint64_t(fileSize) + (uint64_t(1) << 20),
                                               protocol::kMaxStreamBytes)));
+    } catch (const ReadCancelled&) {
+        child.kill();
+        child.waitBlocking();
+        throw;
     } catch (const TimedOut&) {
         child.kill();
         child.waitBlocking();

@@ -11,6 +11,8 @@
 
 namespace quillon {
 
+class ReadCancel;
+
 // The reader program: $QUILLON_READER when set, else quillon-reader beside this program.
 QString readerProgram();
 
@@ -19,7 +21,7 @@ QString readerProgram();
 int readerTimeLimit(qint64 fileSize);
 
 // Reads the board tables of the file at path (size in bytes, from checkBoardFile). Throws
-// BoardError.
-BoardTables runReader(const QString& path, qint64 fileSize);
+// BoardError. With a cancel token, a cancel ends the reader at once and throws ReadCancelled.
+BoardTables runReader(const QString& path, qint64 fileSize, const ReadCancel* cancel = nullptr);
 
 }  // namespace quillon

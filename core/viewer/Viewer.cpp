@@ -6,6 +6,7 @@
 #include "display/Navigator.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
+#include "viewer/BackgroundLoad.h"
 
 namespace quillon {
 namespace {
@@ -24,13 +25,24 @@ private:
 
 }  // namespace
 
-Viewer::Viewer(WindowInterface& window) : window_(window) {}
+Viewer::Viewer(WindowInterface& window) : window_(window) {
+    progressDelay_.setSingleShot(true);
+    progressDelay_.setInterval(kLoadProgressDelayMs);
+    QObject::connect(&progressDelay_, &QTimer::timeout, &progressDelay_, [this] {
+        if (load_) window_.showLoadProgress(load_->path());
+    });
+}
+
+Viewer::~Viewer() = default;
 
 void Viewer::LoadBoard(const QString& path) {
     const BusyPointer busy(window_);
+    ShowLoadedBoard(path,
+                    loadBoardFile(path, picture_.Width(), picture_.Height(), model_.settings));
+}
+
+void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
     const float W = picture_.Width();
-    const float H = picture_.Height();
-    LoadedBoard loaded = loadBoardFile(path, W, H, model_.settings);
     // The navigator shows the outline shrunk by a whole number; check it before anything changes.
     const float navWidth = navigator_.Width();
     const auto ratio = navWidth > 0 ? roundToInt32(W / navWidth) : std::nullopt;

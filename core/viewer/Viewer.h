@@ -4,6 +4,8 @@
 // model through a const view and change it only through these operations.
 #include <QImage>
 #include <QString>
+#include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "display/BoardRenderer.h"
@@ -13,9 +15,15 @@
 
 namespace quillon {
 
+class BackgroundLoad;
+struct LoadedBoard;
+
 class Viewer {
 public:
     explicit Viewer(WindowInterface& window);
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
 
     const BoardModel& model() const { return model_; }
     // The window sizes the two surfaces and shows them.
@@ -44,6 +52,27 @@ public:
     // The window became active: loads the command-line board once it exists.
     void Activate();
 
+    // The same loads off the user-interface thread, for the window: it keeps painting while the
+    // file is read. The window is told loadStarted, showLoadProgress once the load has run for
+    // kLoadProgressDelayMs, and loadEnded; the busy pointer shows meanwhile. The outcome is
+    // shown as OpenBoard shows it, once the read is over.
+    static constexpr int kLoadProgressDelayMs = 500;
+    // OpenBoard off the user-interface thread. False, doing nothing, while a load runs: a load
+    // is never started twice.
+    bool BeginOpenBoard(const QString& path);
+    // Activate with the command-line board loaded off the user-interface thread; while another
+    // load runs it does nothing (the next activation tries again).
+    void BeginActivate();
+    // Starts reading the command-line board's tables now, when it exists, so that its load at
+    // the first activation finds them read (or being read).
+    void ReadCommandLineAhead();
+    bool loading() const { return load_ != nullptr; }
+    // Ends the running load at once: its reader is killed, and the board shown, its view and its
+    // marks stay as they were. No message.
+    void CancelLoad();
+    // The path of the board shown; empty before the first load.
+    const QString& boardPath() const { return boardFile_; }
+
     void Redraw();
     void PanBy(float dx, float dy);
     bool ZoomAbout(float factor, float cx, float cy);
@@ -60,6 +89,13 @@ public:
     void PaintStartupLogo(const QImage& logo);
 
 private:
+    // The end of every load once the board has been read: the notices, then the shown board
+    // replaced. Throws BoardError when it cannot be shown, changing nothing.
+    void ShowLoadedBoard(const QString& path, LoadedBoard loaded);
+    void startLoad(std::unique_ptr<BackgroundLoad> load);
+    void finishLoad();
+    void endLoad();
+
     WindowInterface& window_;
     BoardModel model_;
     DrawingSurface picture_;
@@ -69,6 +105,9 @@ private:
     QString commandLine_;
     bool showPartNames_ = false;
     QString boardFile_;  // the file of the board shown, which names its printed page
+    std::unique_ptr<BackgroundLoad> load_;       // the load running, if any
+    std::unique_ptr<BackgroundLoad> readAhead_;  // the command-line board, read before it loads
+    QTimer progressDelay_;
 };
 
 }  // namespace quillon

@@ -48,6 +48,14 @@ public:
     // print system cannot be reached, says so and offers to save the page as a PDF file instead,
     // named after the board file; NotPrinted when the user declines.
     virtual PrintOutcome printPage(const QString& boardFile, const PageDrawing& draw) = 0;
+
+    // A board is read off the user-interface thread, from loadStarted to loadEnded: the window
+    // keeps painting and takes no command meanwhile. showLoadProgress comes when the read has
+    // taken a while: a progress dialog naming the file, whose Cancel calls Viewer::CancelLoad;
+    // loadEnded closes it. Windows without a user (scripts) need none of them.
+    virtual void loadStarted() {}
+    virtual void showLoadProgress(const QString& path) { (void)path; }
+    virtual void loadEnded() {}
 };
 
 }  // namespace quillon

@@ -23,6 +23,10 @@ struct FakeWindow : WindowInterface {
     int busyDepth = 0, busyCalls = 0, surfaceUpdates = 0;
 
     std::function<void(const QString&)> onMessage;  // runs while the message is up
+    // Loads off the user-interface thread: how often each was told, and the file the progress
+    // dialog named.
+    int loadsStarted = 0, loadsEnded = 0;
+    QStringList progressShown;
 
     void showMessage(const QString& text, MessageIcon icon) override {
         messages.push_back({text, icon});
@@ -46,6 +50,9 @@ struct FakeWindow : WindowInterface {
     }
     void focusBoardPicture() override { focused = true; }
     void surfacesChanged() override { ++surfaceUpdates; }
+    void loadStarted() override { ++loadsStarted; }
+    void showLoadProgress(const QString& path) override { progressShown << path; }
+    void loadEnded() override { ++loadsEnded; }
 
     // printPage draws the page onto a white letter-size image at 144 dpi (10 twips a pixel) and
     // answers with printOutcome.

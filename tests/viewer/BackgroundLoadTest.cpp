@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "BoardBuilder.h"
+#include "FakeReader.h"
+#include "FakeWindow.h"
+#include "TestBoards.h"
+#include "viewer/Viewer.h"
+
+using namespace quillon;
+using namespace quillon::test;
+
+namespace {
+
+struct Fixture {
+    FakeWindow window;
+    Viewer viewer{window};
+    QTemporaryDir dir;
+    explicit Fixture(float W = 900, float H = 600) {
+        viewer.picture().setOuterSize(W, H);
+        viewer.navigator().setOuterSize(W / 6, H / 6);
+    }
+    const Board& board() const { return *viewer.model().board; }
+    bool waitForLoad(int ms = 10000) {
+        return QTest::qWaitFor([this] { return !viewer.loading(); }, ms);
+    }
+};
+
+BoardSpec withoutBottom() {
+    BoardSpec spec = exampleBoard();
+    spec.pins.erase(std::remove_if(spec.pins.begin(), spec.pins.end(),
+                                   [](const PinRow& p) { return p.layer != 1; }),
+                    spec.pins.end());
+    return spec;
+}
+
+}  // namespace
+
+// The same outcome as the load on the user-interface thread, with the window told when the load
+// starts and ends and no progress shown for a quick one.
+TEST(BackgroundLoad, OpensLikeOpenBoard) {
+    Fixture sync, f;
+    const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), withoutBottom());
+    ASSERT_TRUE(sync.viewer.OpenBoard(path));
+
+    EXPECT_TRUE(f.viewer.BeginOpenBoard(path));
+    EXPECT_TRUE(f.viewer.loading());
+    EXPECT_EQ(f.window.busyDepth, 1);
+    EXPECT_EQ(f.window.loadsStarted, 1);
+    EXPECT_FALSE(f.viewer.model().loaded()) << "nothing is committed before the read is over";
+    ASSERT_TRUE(f.waitForLoad());
+
+    EXPECT_EQ(f.window.loadsEnded, 1);
+    EXPECT_EQ(f.window.busyDepth, 0);
+    EXPECT_TRUE(f.window.progressShown.isEmpty());
+    EXPECT_EQ(f.window.messageTexts(), sync.window.messageTexts());  // the two notices
+    EXPECT_EQ(f.window.caption, path);
+    EXPECT_EQ(f.viewer.boardPath(), path);
+    EXPECT_TRUE(f.window.enabled);
+    EXPECT_EQ(f.viewer.model().view.zoomScale, sync.viewer.model().view.zoomScale);
+    EXPECT_EQ(pinAt(f.board(), Side::Top, 1).x, pinAt(sync.board(), Side::Top, 1).x);
+    EXPECT_EQ(f.viewer.picture().Image(), sync.viewer.picture().Image());
+}
+
+TEST(BackgroundLoad, AFailureIsShownOnceAndChangesNothing) {
+    Fixture f;
+    const QString good = writeBoard(f.dir, QStringLiteral("good.qln"), exampleBoard());
+    f.viewer.LoadBoard(good);
+    const QImage shown = f.viewer.picture().Image();
+    BoardSpec noNails = exampleBoard();
+    noNails.withNailTable = false;
+    const QString bad = writeBoard(f.dir, QStringLiteral("bad.qln"), noNails);
+    const QString missing = f.dir.filePath(QStringLiteral("missing.qln"));
+    for (const QString& path : {bad, missing}) {
+        SCOPED_TRACE(path.toStdString());
+        f.window.messages.clear();
+        ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+        ASSERT_TRUE(f.waitForLoad());
+        ASSERT_EQ(f.window.messages.size(), 1u);
+        EXPECT_TRUE(f.window.messages[0].text.contains(path));
+        EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(f.window.caption, good);
+        EXPECT_EQ(f.viewer.boardPath(), good);
+        EXPECT_EQ(f.viewer.picture().Image(), shown);
+        EXPECT_EQ(f.window.busyDepth, 0);
+    }
+}
+
+// The picture changed size while the board was read: it is fitted for the size the picture has
+// when the load ends, as a load started then would fit it.
+TEST(BackgroundLoad, FitsForThePictureSizeAtTheEnd) {
+    Fixture f, later(1200, 600);
+    const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
+    later.viewer.LoadBoard(path);
+    ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+    f.viewer.picture().setOuterSize(1200, 600);
+    f.viewer.navigator().setOuterSize(200, 100);
+    ASSERT_TRUE(f.waitForLoad());
+    EXPECT_EQ(f.viewer.model().view.zoomScale, later.viewer.model().view.zoomScale);
+    EXPECT_DOUBLE_EQ(f.viewer.model().view.centerX, 600);
+    EXPECT_EQ(pinAt(f.board(), Side::Top, 0).x, pinAt(later.board(), Side::Top, 0).x);
+}
+
+// The command-line board is read before the window is shown; its first activation fits and shows
+// it, once.
+TEST(BackgroundLoad, TheCommandLineBoardIsReadAheadAndShownAtActivation) {
+    Fixture f(0, 0);
+    const QString path = writeBoard(f.dir, QStringLiteral("cl.qln"), exampleBoard());
+    f.viewer.setCommandLine(path);
+    f.viewer.ReadCommandLineAhead();
+    QTest::qWait(50);
+    EXPECT_FALSE(f.viewer.loading());
+    EXPECT_FALSE(f.viewer.model().loaded());
+    EXPECT_EQ(f.window.loadsStarted, 0);
+
+    f.viewer.picture().setOuterSize(900, 600);  // the window is laid out
+    f.viewer.navigator().setOuterSize(150, 100);
+    f.viewer.BeginActivate();
+    EXPECT_TRUE(f.viewer.commandLine().isEmpty());
+    ASSERT_TRUE(f.waitForLoad());
+    ASSERT_TRUE(f.viewer.model().loaded());
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 81);  // fitted for 900 x 600
+    EXPECT_EQ(f.window.caption, path);
+    f.viewer.ZoomInStep();
+    f.viewer.BeginActivate();  // later activations load nothing
+    EXPECT_FALSE(f.viewer.loading());
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
+    EXPECT_EQ(f.window.loadsStarted, 1);
+}
+
+TEST(BackgroundLoad, AMissingCommandLineBoardWaitsForALaterActivation) {
+    Fixture f;
+    const QString path = f.dir.filePath(QStringLiteral("later.qln"));
+    f.viewer.setCommandLine(path);
+    f.viewer.ReadCommandLineAhead();
+    f.viewer.BeginActivate();
+    EXPECT_FALSE(f.viewer.loading());
+    EXPECT_EQ(f.viewer.commandLine(), path);
+    EXPECT_TRUE(f.window.messages.empty());
+    jet::writeDatabase(path, boardTables(exampleBoard()));
+    f.viewer.BeginActivate();
+    ASSERT_TRUE(f.waitForLoad());
+    EXPECT_TRUE(f.viewer.model().loaded());
+}
+
+// A reader that never answers: the progress shows after about half a second, naming the file; a
+// second load is refused; Cancel ends the reader at once and leaves the board, its view and its
+// marks as they were.
+TEST(BackgroundLoad, CancelEndsAHangingReaderAndKeepsTheBoard) {
+    Fixture f;
+    const QString first = writeBoard(f.dir, QStringLiteral("first.qln"), exampleBoard());
+    const QString second = writeBoard(f.dir, QStringLiteral("second.qln"), withoutBottom());
+    f.viewer.LoadBoard(first);
+    f.viewer.ZoomInStep();
+    f.viewer.TurnCommand();
+    const ViewState view = f.viewer.model().view;
+    const Board before = f.board();
+    const QImage shown = f.viewer.picture().Image();
+
+    const HangingReader hanging;
+    QElapsedTimer started;
+    started.start();
+    ASSERT_TRUE(f.viewer.BeginOpenBoard(second));
+    EXPECT_FALSE(f.viewer.BeginOpenBoard(first)) << "a load is never started twice";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window.progressShown.isEmpty(); }, 5000));
+    EXPECT_GE(started.elapsed(), Viewer::kLoadProgressDelayMs - 50);
+    EXPECT_EQ(f.window.progressShown, QStringList{second});
+    EXPECT_TRUE(f.viewer.loading());
+    EXPECT_EQ(childProcessCount(kHangingReaderCommand), 1);
+
+    QElapsedTimer cancelled;
+    cancelled.start();
+    f.viewer.CancelLoad();
+    EXPECT_FALSE(f.viewer.loading());
+    ASSERT_TRUE(QTest::qWaitFor([] { return childProcessCount(kHangingReaderCommand) == 0; }, 1000))
+        << "the reader is still there";
+    EXPECT_LT(cancelled.elapsed(), 1000);
+    QTest::qWait(50);  // nothing comes later either
+
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(f.window.loadsEnded, 1);
+    EXPECT_EQ(f.window.busyDepth, 0);
+    EXPECT_EQ(f.window.caption, first);
+    EXPECT_EQ(f.window.face, QStringLiteral("Bottom"));
+    EXPECT_EQ(f.viewer.model().view.zoomScale, view.zoomScale);
+    EXPECT_EQ(f.viewer.model().view.centerX, view.centerX);
+    EXPECT_FALSE(f.viewer.model().view.showingTop);
+    EXPECT_EQ(f.board().top.pins.places().size(), before.top.pins.places().size());
+    EXPECT_EQ(pinAt(f.board(), Side::Top, 0).x, pinAt(before, Side::Top, 0).x);
+    EXPECT_EQ(f.board().top.pins.colors(), before.top.pins.colors());
+    for (const Side side : {Side::Top, Side::Bottom})
+        for (const RecordKind kind : {RecordKind::Pin, RecordKind::Part, RecordKind::Nail})
+            EXPECT_TRUE(f.viewer.model().marks.list(side, kind).isEmpty());
+    EXPECT_EQ(f.viewer.picture().Image(), shown);
+}
+
+// Cancelled before its reader has even started, while it reads or after its board was read:
+// nothing is shown, and no reader stays behind.
+TEST(BackgroundLoad, CancelAtAnyMomentShowsNothing) {
+    Fixture f;
+    const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
+    for (int waitMs : {0, 5, 30, 200}) {
+        SCOPED_TRACE(waitMs);
+        ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+        QThread::msleep(static_cast<unsigned long>(waitMs));  // the event loop does not run
+        f.viewer.CancelLoad();
+        QTest::qWait(20);
+        EXPECT_FALSE(f.viewer.model().loaded());
+        EXPECT_TRUE(f.window.messages.empty());
+        EXPECT_EQ(f.window.busyDepth, 0);
+    }
+    const HangingReader hanging;
+    ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+    ASSERT_TRUE(QTest::qWaitFor([] { return childProcessCount(kHangingReaderCommand) == 1; }));
+    f.viewer.CancelLoad();
+    EXPECT_EQ(childProcessCount(kHangingReaderCommand), 0) << "reaped before CancelLoad returns";
+}
