@@ -14,7 +14,10 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "LoadProgress.h"
 #include "Logo.h"
+#include "OncePerFrame.h"
+#include "OpenDialog.h"
 #include "SurfaceWidget.h"
 #include "Trace.h"
 #include "boardfile/BoardFileCheck.h"
@@ -23,6 +26,9 @@ namespace quillon {
 namespace {
 
 const QString kTitle = QStringLiteral("Quillon");
+// How long after the window is first shown it lays itself out, and loads the command-line
+// board, should no window manager do its part.
+constexpr int kShownFallbackMs = 1000;
 
 QFont sansSerif(double points, bool bold = true) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -42,13 +48,18 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("No Image"));
     setAcceptDrops(true);
-    logo_ = makeLogo();
     viewer_.setCommandLine(commandLine);
+    // Read while the window is made and shown: its first activation finds the tables read.
+    viewer_.ReadCommandLineAhead();
+    logo_ = makeLogo();
     createControls();
     createMenus();
-    // The size before maximising: 9240 x 7260 twips at 165, 450.
-    setGeometry(twipsToPixels(this, 165), twipsToPixels(this, 450), twipsToPixels(this, 9240),
-                twipsToPixels(this, 7260));
+    loadProgress_ = new LoadProgress(this, [this] { viewer_.CancelLoad(); });
+    resizeRedraw_ = new OncePerFrame([this] { viewer_.Redraw(); }, this);
+    // The size before maximising: 9240 x 7260 twips at 165, 450, the frame included (a move
+    // places the frame; the frame's size is known once shown, see keepCreationOuterSize).
+    resize(twipsToPixels(this, kFormCreated.width), twipsToPixels(this, kFormCreated.height));
+    move(twipsToPixels(this, kFormCreated.left), twipsToPixels(this, kFormCreated.top));
 }
 
 MainWindow::~MainWindow() = default;
@@ -123,12 +134,9 @@ void MainWindow::createControls() {
     statusBar()->setObjectName(QStringLiteral("stbBar"));
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(twipsToPixels(this, kStatusBarHeight));
 
-    openDialog_ = new QFileDialog(this);
-    openDialog_->setObjectName(QStringLiteral("CommonDialog1"));
-    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    openDialog_->setFileMode(QFileDialog::ExistingFile);
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    openDialog_ = makeOpenDialog(this);
 }
 
 QAction* MainWindow::action(const QString& objectName) const {
@@ -208,6 +216,18 @@ void MainWindow::surfacesChanged() {
     navigatorPicture_->update();
 }
 
+void MainWindow::loadStarted() {
+    loadProgress_->started();
+}
+
+void MainWindow::showLoadProgress(const QString& path) {
+    loadProgress_->showProgress(path);
+}
+
+void MainWindow::loadEnded() {
+    loadProgress_->ended();
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layOut();
@@ -215,15 +235,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::layOut() {
     const QRect frame = frameGeometry();
+    const TwipsRect before = boardPictureRect_;
     boardPictureRect_ =
         layOutBoardPicture(boardPictureRect_, float(pixelsToTwips(this, frame.width())),
-                           float(pixelsToTwips(this, frame.height())),
-                           float(pixelsToTwips(this, statusBar()->height())));
+                           float(pixelsToTwips(this, frame.height())), kStatusBarHeight);
     boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
                                     boardPictureRect_.width, boardPictureRect_.height);
     qCInfo(quillonTrace) << "layout: picture" << boardPictureRect_.width
                          << boardPictureRect_.height;
     if (atShownSize()) placeNavigatorOnce();
+    // The board at the picture's new size, with its view kept: once a frame while the edge is
+    // dragged.
+    if (boardPictureRect_.width != before.width || boardPictureRect_.height != before.height)
+        resizeRedraw_->request();
 }
 
 // The window is shown maximised, and the navigator takes its size from the first layout at
@@ -248,28 +272,61 @@ void MainWindow::placeNavigatorOnce() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // Should the window never reach its maximised size (no window manager), lay out anyway.
-    QTimer::singleShot(1000, this, [this] {
+    const bool first = !shownBefore_;
+    shownBefore_ = true;
+    keepCreationOuterSize();
+    // The resize that comes with the show comes before the window counts as visible: laid out
+    // again now, so that a window shown at its size places its navigator at once.
+    layOut();
+    QTimer::singleShot(kShownFallbackMs, this, [this, first] {
+        // Should the window never reach its maximised size (no window manager), lay out anyway.
         layOut();
         placeNavigatorOnce();
+        // Should no activation come (no window manager, or one that gives new windows no
+        // focus), the command-line board is loaded all the same, once.
+        if (first) viewer_.BeginActivate();
     });
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) keepCreationOuterSize();
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     // Loaded once the activation has been handled, so the window is laid out and shown first.
     if (activationQueued_) return;
     activationQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         activationQueued_ = false;
-        viewer_.Activate();
+        viewer_.BeginActivate();
     });
 }
 
+// The creation size is the outer size, frame included; the frame is known once the window is
+// framed (by the window manager, after it has mapped the window). The first time the window
+// shows at its normal size, still at the client size it was made with, it gets the client size
+// that makes that outer size: at once when shown, or when first restored from maximised.
+void MainWindow::keepCreationOuterSize() {
+    if (creationSizeKept_ || !isVisible() ||
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QSize made(twipsToPixels(this, kFormCreated.width),
+                     twipsToPixels(this, kFormCreated.height));
+    if (size() != made) {  // the user has given it a size of their own
+        creationSizeKept_ = true;
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) return;  // no frame, or not known yet
+    creationSizeKept_ = true;
+    resize(made - frame);
+}
+
 void MainWindow::fileOpen() {
+    if (viewer_.loading()) return;
     qCInfo(quillonTrace) << "dialog: open";
-    openDialog_->setNameFilters({QStringLiteral("*.qln (*.qln)"), QStringLiteral("*.* (*)")});
+    // In the folder of the board shown, or else of the file last chosen.
+    prepareOpenDialog(openDialog_,
+                      viewer_.boardPath().isEmpty() ? lastOpened_ : viewer_.boardPath());
     if (openDialog_->exec() != QDialog::Accepted) return;  // cancelled: nothing happens
     const QStringList files = openDialog_->selectedFiles();
     if (files.isEmpty()) return;
@@ -277,11 +334,13 @@ void MainWindow::fileOpen() {
 }
 
 void MainWindow::openChosenFile(const QString& path) {
+    if (viewer_.loading()) return;  // a load is never started twice
+    lastOpened_ = path;
     if (!boardFileExists(path)) {
         showMessage(QStringLiteral("Can't find the File"), MessageIcon::Error);
         return;
     }
-    viewer_.OpenBoard(path);
+    viewer_.BeginOpenBoard(path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -15,6 +15,8 @@ class QLabel;
 
 namespace quillon {
 
+class LoadProgress;
+class OncePerFrame;
 class SurfaceWidget;
 
 class MainWindow : public QMainWindow, public WindowInterface {
@@ -43,6 +45,9 @@ public:
     void focusBoardPicture() override;
     void surfacesChanged() override;
     PrintOutcome printPage(const QString& boardFile, const PageDrawing& draw) override;
+    void loadStarted() override;
+    void showLoadProgress(const QString& path) override;
+    void loadEnded() override;
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);
@@ -61,6 +66,7 @@ private:
     void placeNavigatorOnce();
     bool atShownSize() const;
     void fileOpen();
+    void keepCreationOuterSize();
 
     Viewer viewer_;
     QWidget* central_ = nullptr;
@@ -77,6 +83,11 @@ private:
     TwipsRect boardPictureRect_ = kPictureCreated;
     TwipsRect navigatorRect_ = kNavigatorCreated;
     bool activationQueued_ = false;
+    LoadProgress* loadProgress_ = nullptr;
+    OncePerFrame* resizeRedraw_ = nullptr;  // the board redrawn at the picture's new size
+    QString lastOpened_;                    // the file last chosen in File > Open or dropped
+    bool shownBefore_ = false;
+    bool creationSizeKept_ = false;
 };
 
 }  // namespace quillon

@@ -21,6 +21,10 @@ inline constexpr TwipsRect kNavigatorCreated{1320, 720, 1815, 1455};
 // Room kept below the board picture besides the status bar.
 inline constexpr float kPictureBottomAllowance = 650;
 
+// The main window as created (outer size, frame included, and place), and the status bar's height.
+inline constexpr TwipsRect kFormCreated{165, 450, 9240, 7260};
+inline constexpr float kStatusBarHeight = 375;
+
 // The board picture after a resize of a window of outer size formWidth x formHeight, with the
 // status bar statusHeight high. Its top stays where it is.
 TwipsRect layOutBoardPicture(const TwipsRect& picture, float formWidth, float formHeight,

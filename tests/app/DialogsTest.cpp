@@ -127,6 +127,8 @@ TEST(Dialogs, OpeningAFileThatIsNotABoardNamesItAndKeepsTheWindow) {
     });
     w.action(QStringLiteral("mnuFileOpen"))->trigger();
     EXPECT_TRUE(*dialogSeen);
+    // The file is read off the user-interface thread: its message comes when the read is over.
+    (void)QTest::qWaitFor([&] { return *seen; });
     EXPECT_TRUE(*seen);
     EXPECT_TRUE(text.contains(QStringLiteral("notes.qln"))) << text.toStdString();
     EXPECT_EQ(icon, QMessageBox::Critical);

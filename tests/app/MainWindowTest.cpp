@@ -121,6 +121,8 @@ TEST(MainWindow, ViewMenuEntriesRunTheirCommands) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     w.openChosenFile(path);
+    // Read off the user-interface thread.
+    (void)QTest::qWaitFor([&] { return w.viewer().model().loaded(); });
     ASSERT_TRUE(w.viewer().model().loaded());
     const int32_t fit = w.viewer().model().view.zoomScale;
     auto* face = w.findChild<QLabel*>(QStringLiteral("lblTB"));
