@@ -119,8 +119,20 @@ LoadedBoard loadBoardFile(const BoardDatabase& db, float W, float H, const Setti
 
     // Extent: the outline's, widened per axis by the pins' where they reach further.
     const QueryResult outlineExtent = db.run(BoardQuery::OutlineExtent);
-    if (outlineExtent.rowCount() > 0 && outlineExtent.isNull(0, outlineExtent.field(u"Xmax")))
-        fail(path, QStringLiteral("it has no outline (its table \"layout\" has no rows)"));
+    if (outlineExtent.rowCount() > 0) {
+        // Null over a table without rows, or when no row holds a usable value on that axis
+        // (none, or not a number).
+        const bool noX = outlineExtent.isNull(0, outlineExtent.field(u"Xmax"));
+        const bool noY = outlineExtent.isNull(0, outlineExtent.field(u"Ymax"));
+        if (db.tables().layout.rows == 0)
+            fail(path, QStringLiteral("it has no outline (its table \"layout\" has no rows)"));
+        if (noX || noY)
+            fail(path, QStringLiteral("it has no outline (no row of its table \"layout\" holds a "
+                                      "usable %1 value)")
+                           .arg(noX && noY ? QStringLiteral("x or y")
+                                : noX      ? QStringLiteral("x")
+                                           : QStringLiteral("y")));
+    }
     const Extent outline = readExtent(outlineExtent, true);
     if (!outline.valid) throw BoardError(noOutline);
     view.boardWidth = outline.xMax - outline.xMin;
