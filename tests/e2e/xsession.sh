@@ -1,5 +1,6 @@
-# Shared by the end-to-end scripts: a private Xvfb display with matchbox as window manager, and
-# small helpers to wait for the app's trace output. Source it; call start_x, then stop_x.
+# Shared by the end-to-end scripts: a private Xvfb display with matchbox as window manager (or
+# none: start_x --no-wm), and small helpers to wait for the app's trace output. Source it; call
+# start_x, then stop_x.
 
 start_x() {
   local dfile="$WORK/display"
@@ -8,6 +9,7 @@ start_x() {
   for _ in $(seq 100); do [[ -s "$dfile" ]] && break; sleep 0.05; done
   export DISPLAY=":$(head -1 "$dfile")"
   until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
+  [[ "${1:-}" == "--no-wm" ]] && return 0
   matchbox-window-manager -use_titlebar no >"$WORK/wm.log" 2>&1 &
   WM_PID=$!
   for _ in $(seq 100); do
