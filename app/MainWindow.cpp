@@ -135,8 +135,6 @@ void MainWindow::createControls() {
     statusBar()->addWidget(statusPanel_, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(twipsToPixels(this, kStatusBarHeight));
-
-    openDialog_ = makeOpenDialog(this);
 }
 
 QAction* MainWindow::action(const QString& objectName) const {
@@ -268,6 +266,8 @@ void MainWindow::placeNavigatorOnce() {
     navigatorPicture_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top,
                                         navigatorRect_.width, navigatorRect_.height);
     viewer_.PaintStartupLogo(logo_);
+    // The window is laid out at the size it is shown at: the command-line board can be fitted.
+    viewer_.FitCommandLineAhead();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -324,6 +324,9 @@ void MainWindow::keepCreationOuterSize() {
 void MainWindow::fileOpen() {
     if (viewer_.loading()) return;
     qCInfo(quillonTrace) << "dialog: open";
+    // Made when first shown, as every window but the main one, and kept: it remembers how the
+    // user left it.
+    if (!openDialog_) openDialog_ = makeOpenDialog(this);
     // In the folder of the board shown, or else of the file last chosen.
     prepareOpenDialog(openDialog_,
                       viewer_.boardPath().isEmpty() ? lastOpened_ : viewer_.boardPath());

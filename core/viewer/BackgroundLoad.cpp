@@ -45,6 +45,7 @@ void BackgroundLoad::cancel() {
 }
 
 void BackgroundLoad::fitFor(float W, float H) {
+    fitAsked_ = true;
     std::unique_lock lock(mutex_);
     size_ = std::make_pair(W, H);
     if (!threadDone_) {
@@ -60,7 +61,13 @@ void BackgroundLoad::fitFor(float W, float H) {
 
 BackgroundLoad::Outcome BackgroundLoad::takeOutcome() {
     const std::lock_guard lock(mutex_);
+    hasOutcome_ = false;
     return std::move(outcome_);
+}
+
+bool BackgroundLoad::hasOutcome() {
+    const std::lock_guard lock(mutex_);
+    return hasOutcome_;
 }
 
 void BackgroundLoad::work() {
@@ -111,6 +118,7 @@ void BackgroundLoad::work() {
     {
         const std::lock_guard lock(mutex_);
         outcome_ = std::move(out);
+        hasOutcome_ = true;
         // Set before announcing: a fitFor that answers the announcement starts a new thread.
         threadDone_ = true;
     }

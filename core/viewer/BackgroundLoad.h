@@ -38,6 +38,9 @@ public:
     void fitFor(float W, float H);
     // Ends the load: the reader is killed at once; no `finished` follows.
     void cancel();
+    // Whether fitFor has been called; whether `finished` has announced an outcome not yet taken.
+    bool fitAsked() const { return fitAsked_; }
+    bool hasOutcome();
 
     struct Outcome {
         std::optional<LoadedBoard> board;  // none when the load failed
@@ -65,7 +68,9 @@ private:
     std::condition_variable sizeGiven_;
     std::optional<std::pair<float, float>> size_;  // the size asked for and not yet fitted
     bool threadDone_ = false;                      // the thread has nothing left to do
+    bool fitAsked_ = false;                        // on the thread that made the load
     Outcome outcome_;
+    bool hasOutcome_ = false;
     std::thread thread_;
 };
 

@@ -66,6 +66,10 @@ public:
     // Starts reading the command-line board's tables now, when it exists, so that its load at
     // the first activation finds them read (or being read).
     void ReadCommandLineAhead();
+    // The picture has the size it is shown at: the command-line board read ahead is fitted for
+    // it now, before the first activation, which then only has to show it (it is fitted again
+    // should the picture have another size by then).
+    void FitCommandLineAhead();
     bool loading() const { return load_ != nullptr; }
     // Ends the running load at once: its reader is killed, and the board shown, its view and its
     // marks stay as they were. No message.
@@ -92,6 +96,7 @@ private:
     // The end of every load once the board has been read: the notices, then the shown board
     // replaced. Throws BoardError when it cannot be shown, changing nothing.
     void ShowLoadedBoard(const QString& path, LoadedBoard loaded);
+    std::unique_ptr<BackgroundLoad> makeLoad(const QString& path);
     void startLoad(std::unique_ptr<BackgroundLoad> load);
     void finishLoad();
     void endLoad();

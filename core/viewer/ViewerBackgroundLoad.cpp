@@ -7,9 +7,19 @@
 
 namespace quillon {
 
+std::unique_ptr<BackgroundLoad> Viewer::makeLoad(const QString& path) {
+    auto load = std::make_unique<BackgroundLoad>(path, model_.settings);
+    BackgroundLoad* raw = load.get();
+    // A load read ahead keeps its outcome until it is started.
+    QObject::connect(raw, &BackgroundLoad::finished, raw, [this, raw] {
+        if (load_.get() == raw) finishLoad();
+    });
+    return load;
+}
+
 bool Viewer::BeginOpenBoard(const QString& path) {
     if (loading()) return false;
-    startLoad(std::make_unique<BackgroundLoad>(path, model_.settings));
+    startLoad(makeLoad(path));
     return true;
 }
 
@@ -20,27 +30,35 @@ void Viewer::BeginActivate() {
     const QString path = commandLine_;
     commandLine_.clear();
     std::unique_ptr<BackgroundLoad> load = std::move(readAhead_);
-    if (!load || load->path() != path)
-        load = std::make_unique<BackgroundLoad>(path, model_.settings);
+    if (!load || load->path() != path) load = makeLoad(path);
     startLoad(std::move(load));
 }
 
 void Viewer::ReadCommandLineAhead() {
     if (readAhead_ || commandLine_.isEmpty() || !boardFileExists(commandLine_)) return;
-    readAhead_ = std::make_unique<BackgroundLoad>(commandLine_, model_.settings);
+    readAhead_ = makeLoad(commandLine_);
+}
+
+void Viewer::FitCommandLineAhead() {
+    if (readAhead_ && !readAhead_->fitAsked())
+        readAhead_->fitFor(picture_.Width(), picture_.Height());
 }
 
 void Viewer::startLoad(std::unique_ptr<BackgroundLoad> load) {
     load_ = std::move(load);
-    QObject::connect(load_.get(), &BackgroundLoad::finished, load_.get(), [this] { finishLoad(); });
     window_.setBusy(true);
     window_.loadStarted();
     progressDelay_.start();
-    load_->fitFor(picture_.Width(), picture_.Height());
+    if (!load_->fitAsked())
+        load_->fitFor(picture_.Width(), picture_.Height());
+    else if (load_->hasOutcome())  // fitted ahead: shown once this activation has been handled
+        QMetaObject::invokeMethod(
+            load_.get(), [this] { finishLoad(); }, Qt::QueuedConnection);
 }
 
 void Viewer::finishLoad() {
-    if (!load_) return;
+    // Called once for each outcome, whichever way it is announced.
+    if (!load_ || !load_->hasOutcome()) return;
     BackgroundLoad::Outcome outcome = load_->takeOutcome();
     const float W = picture_.Width(), H = picture_.Height();
     if (outcome.board && (outcome.W != W || outcome.H != H)) {

@@ -221,3 +221,33 @@ TEST(BackgroundLoad, CancelAtAnyMomentShowsNothing) {
     f.viewer.CancelLoad();
     EXPECT_EQ(childProcessCount(kHangingReaderCommand), 0) << "reaped before CancelLoad returns";
 }
+
+// Fitted as soon as the picture has its shown size, before the first activation, which then only
+// shows it; fitted again when the picture has changed size since.
+TEST(BackgroundLoad, TheCommandLineBoardIsFittedAheadOfItsActivation) {
+    for (const bool resizedMeanwhile : {false, true}) {
+        SCOPED_TRACE(resizedMeanwhile);
+        Fixture f, expected(resizedMeanwhile ? 1200 : 900, 600);
+        const QString path = writeBoard(f.dir, QStringLiteral("cl.qln"), exampleBoard());
+        expected.viewer.LoadBoard(path);
+        f.viewer.setCommandLine(path);
+        f.viewer.ReadCommandLineAhead();
+        f.viewer.FitCommandLineAhead();
+        QTest::qWait(300);  // read and fitted by now, but not shown
+        EXPECT_FALSE(f.viewer.model().loaded());
+        EXPECT_EQ(f.window.loadsStarted, 0);
+        if (resizedMeanwhile) {
+            f.viewer.picture().setOuterSize(1200, 600);
+            f.viewer.navigator().setOuterSize(200, 100);
+        }
+        f.viewer.BeginActivate();
+        ASSERT_TRUE(f.waitForLoad());
+        ASSERT_TRUE(f.viewer.model().loaded());
+        EXPECT_EQ(f.viewer.model().view.zoomScale, expected.viewer.model().view.zoomScale);
+        EXPECT_EQ(pinAt(f.board(), Side::Top, 0).x, pinAt(expected.board(), Side::Top, 0).x);
+        EXPECT_EQ(f.window.loadsStarted, 1);
+        EXPECT_EQ(f.window.loadsEnded, 1);
+        EXPECT_TRUE(f.window.messages.empty());
+        EXPECT_EQ(f.window.busyDepth, 0);
+    }
+}
