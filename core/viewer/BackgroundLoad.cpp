@@ -85,6 +85,7 @@ void BackgroundLoad::work() {
         } catch (const std::exception& e) {
             readError_ = otherFailure(path_, e);
         }
+        tablesDone_.store(true, std::memory_order_release);
     }
 
     float W = 0, H = 0;

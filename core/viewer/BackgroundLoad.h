@@ -8,6 +8,7 @@
 // cancels it and waits for its thread, so no reader and no thread outlives it.
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,9 @@ public:
     void fitFor(float W, float H);
     // Ends the load: the reader is killed at once; no `finished` follows.
     void cancel();
+    // Whether the file's tables are still being read (the reader process at work); from any
+    // thread.
+    bool readingTables() const { return !tablesDone_.load(std::memory_order_acquire); }
     // Whether fitFor has been called; whether `finished` has announced an outcome not yet taken.
     bool fitAsked() const { return fitAsked_; }
     bool hasOutcome();
@@ -63,6 +67,7 @@ private:
     ReadCancel cancel_;
     std::unique_ptr<BoardDatabase> db_;  // written by the thread before it announces anything
     QString readError_;
+    std::atomic<bool> tablesDone_{false};
 
     std::mutex mutex_;
     std::condition_variable sizeGiven_;

@@ -29,7 +29,12 @@ Viewer::Viewer(WindowInterface& window) : window_(window) {
     progressDelay_.setSingleShot(true);
     progressDelay_.setInterval(kLoadProgressDelayMs);
     QObject::connect(&progressDelay_, &QTimer::timeout, &progressDelay_, [this] {
-        if (load_) window_.showLoadProgress(load_->path());
+        if (!load_) return;
+        const qint64 late = kLoadProgressLateMs - loadClock_.elapsed();
+        if (load_->readingTables() || late <= 0)
+            window_.showLoadProgress(load_->path());
+        else
+            progressDelay_.start(static_cast<int>(late));
     });
 }
 

@@ -2,6 +2,7 @@
 // The viewer: owns the one board model and the two drawing surfaces, and carries out the named
 // operations on them. It talks to its window only through WindowInterface. Callers read the
 // model through a const view and change it only through these operations.
+#include <QElapsedTimer>
 #include <QImage>
 #include <QString>
 #include <QTimer>
@@ -53,10 +54,13 @@ public:
     void Activate();
 
     // The same loads off the user-interface thread, for the window: it keeps painting while the
-    // file is read. The window is told loadStarted, showLoadProgress once the load has run for
-    // kLoadProgressDelayMs, and loadEnded; the busy pointer shows meanwhile. The outcome is
-    // shown as OpenBoard shows it, once the read is over.
+    // file is read. The window is told loadStarted, then showLoadProgress when the file's tables
+    // are still being read after kLoadProgressDelayMs (or the load is still running after
+    // kLoadProgressLateMs: a board being fitted takes a bounded time, so a large board that has
+    // been read opens in one go), then loadEnded; the busy pointer shows meanwhile. The outcome
+    // is shown as OpenBoard shows it, once the read is over.
     static constexpr int kLoadProgressDelayMs = 500;
+    static constexpr int kLoadProgressLateMs = 2000;
     // OpenBoard off the user-interface thread. False, doing nothing, while a load runs: a load
     // is never started twice.
     bool BeginOpenBoard(const QString& path);
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<BackgroundLoad> load_;       // the load running, if any
     std::unique_ptr<BackgroundLoad> readAhead_;  // the command-line board, read before it loads
     QTimer progressDelay_;
+    QElapsedTimer loadClock_;  // since the running load was started
 };
 
 }  // namespace quillon

@@ -48,7 +48,8 @@ void Viewer::startLoad(std::unique_ptr<BackgroundLoad> load) {
     load_ = std::move(load);
     window_.setBusy(true);
     window_.loadStarted();
-    progressDelay_.start();
+    loadClock_.start();
+    progressDelay_.start(kLoadProgressDelayMs);
     if (!load_->fitAsked())
         load_->fitFor(picture_.Width(), picture_.Height());
     else if (load_->hasOutcome())  // fitted ahead: shown once this activation has been handled
