@@ -31,7 +31,8 @@ struct Loaded {
         board = writeBoard(dir, QStringLiteral("example.qln"), exampleBoard());
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.openChosenFile(board);
+        w.openChosenFile(board);  // read on a thread of its own, shown once read
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !w.viewer().loading(); }));
         EXPECT_TRUE(w.viewer().model().loaded());
     }
 };

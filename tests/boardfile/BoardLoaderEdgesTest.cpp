@@ -72,7 +72,7 @@ TEST(BoardLoaderEdges, ALayoutWithoutAUsableExtentSaysSo) {
     const Case cases[] = {
         {"nullx.qln", std::monostate{}, 1.0, "usable x value"},
         {"nully.qln", 1.0, std::monostate{}, "usable y value"},
-        {"nanxy.qln", std::nan(""), std::monostate{}, "usable x or y value"},
+        {"nullxy.qln", std::monostate{}, std::monostate{}, "usable x or y value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
