@@ -31,6 +31,13 @@ void Marks::mark(Board& board, Side side, RecordKind kind, int index, PaletteInd
     lists_[slot(side, kind)].append(index);
 }
 
+void Marks::markAlone(Board& board, Side side, RecordKind kind, int index, PaletteIndex color) {
+    setColor(board, side, kind, index, color);
+    IndexList& list = lists_[slot(side, kind)];
+    list.remove(index);
+    list = IndexList(QString::number(index) + list.text());
+}
+
 void Marks::unmark(Board& board, Side side, RecordKind kind, int index, const Settings& settings) {
     setColor(board, side, kind, index, normalColor(kind, settings));
     lists_[slot(side, kind)].remove(index);

@@ -19,6 +19,10 @@ public:
 
     // Gives the record its colour and appends its index to its list.
     void mark(Board& board, Side side, RecordKind kind, int index, PaletteIndex color);
+    // Gives the record its colour and makes its list the bare digits of its index ("5", which
+    // reads as that one index), as the part search leaves it. Entries of other indices, whose
+    // records still carry a highlight, stay listed after it so that a clear still finds them.
+    void markAlone(Board& board, Side side, RecordKind kind, int index, PaletteIndex color);
     // Gives the record its normal colour back and takes every entry of its index out of its
     // list (whole entries: taking out 1 leaves 12 alone).
     void unmark(Board& board, Side side, RecordKind kind, int index, const Settings& settings);

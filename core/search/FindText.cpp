@@ -1,0 +1,67 @@
+#include "search/FindText.h"
+
+namespace quillon {
+namespace {
+
+char16_t upperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
+}
+
+}  // namespace
+
+QString normaliseFindInput(const QString& typed) {
+    qsizetype first = 0, last = typed.size();
+    while (first < last && typed[first] == u' ') ++first;
+    while (last > first && typed[last - 1] == u' ') --last;
+    return typed.mid(first, last - first).toUpper();
+}
+
+bool equalsUpper(QStringView stored, QStringView wanted) {
+    const char16_t* s = stored.utf16();
+    const char16_t* w = wanted.utf16();
+    const qsizetype n = stored.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        // Past ASCII the upper case may differ in length (ß is SS): Qt decides, on a copy.
+        if (c >= 0x80) return stored.toString().toUpper() == wanted;
+        // Every character before this one was ASCII and kept its place in the upper case.
+        if (i >= wanted.size() || upperAscii(c) != w[i]) return false;
+    }
+    return n == wanted.size();
+}
+
+TextMatcher::TextMatcher(const TextPool& pool, std::vector<QString> wanted)
+    : pool_(pool), wanted_(std::move(wanted)), memo_(pool.size(), kUnknown) {}
+
+int TextMatcher::compare(TextId id) const {
+    const QString& text = pool_[id];
+    for (size_t k = 0; k < wanted_.size(); ++k)
+        if (equalsUpper(text, wanted_[k])) return static_cast<int>(k);
+    return kNone;
+}
+
+QString pinNumberText(int16_t pin) {
+    return QString::number(pin);
+}
+
+bool parsePinNumber(QStringView text, int16_t& pin) {
+    if (text == u"0") {
+        pin = 0;
+        return true;
+    }
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.mid(1) : text;
+    // At most the five digits of 32768; no leading zero.
+    if (digits.isEmpty() || digits.size() > 5 || digits[0] == u'0') return false;
+    int value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9') return false;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    if (negative) value = -value;
+    if (value < INT16_MIN || value > INT16_MAX) return false;
+    pin = static_cast<int16_t>(value);
+    return true;
+}
+
+}  // namespace quillon
