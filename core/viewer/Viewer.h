@@ -12,12 +12,14 @@
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "model/BoardModel.h"
+#include "viewer/Keys.h"
 #include "viewer/WindowInterface.h"
 
 namespace quillon {
 
 class BackgroundLoad;
 struct LoadedBoard;
+struct SearchOutcome;
 
 class Viewer {
 public:
@@ -93,6 +95,19 @@ public:
     // shown on one page (print/PrintPage.h).
     void PrintCommand();
 
+    // The searches: each asks the window for its input, marks what it finds and shows it.
+    void FindPart();
+    void FindPin();
+    void FindNail();
+    void FindNet();
+    // Esc: every pin, nail and part mark of both faces cleared, then Redraw.
+    void ClearMarksCommand();
+    // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
+    void ToggleNavigator();
+    // One key of the key table, pressed (again at each repeat of a held key). The window lets keys
+    // through only once the board commands are enabled; before a load nothing acts anyway.
+    void KeyDown(Key key);
+
     // The logo at its natural size, centred in the empty board picture.
     void PaintStartupLogo(const QImage& logo);
 
@@ -104,6 +119,9 @@ private:
     void startLoad(std::unique_ptr<BackgroundLoad> load);
     void finishLoad();
     void endLoad();
+    // What a search left to show: its status text, then a redraw, a hit centred or the board
+    // fitted.
+    void showSearchOutcome(const SearchOutcome& outcome);
 
     WindowInterface& window_;
     BoardModel model_;

@@ -2,6 +2,7 @@
 // What the viewer needs of its window. The real window implements it with Qt widgets; tests
 // implement it with a scripted stand-in.
 #include <QString>
+#include <array>
 #include <functional>
 
 class QPainter;
@@ -30,6 +31,14 @@ public:
     // A modal input box; the empty text when cancelled. A CR LF in the prompt starts a new line.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) = 0;
+    // The find dialog frmFind, modal, with its caption, its one-line prompt and the three boxes
+    // starting with `initial`: the boxes as the user left them when OK (or Esc) ends it, three
+    // empty texts when its close box does. A window without the dialog answers as if closed.
+    virtual std::array<QString, 3> findDialog(const QString& caption, const QString& prompt,
+                                              const std::array<QString, 3>& initial) {
+        (void)caption, (void)prompt, (void)initial;
+        return {};
+    }
     // Panel 1 of the status bar.
     virtual void setStatusText(const QString& text) = 0;
     virtual void setCaption(const QString& text) = 0;

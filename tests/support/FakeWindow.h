@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "viewer/WindowInterface.h"
 
@@ -32,7 +34,25 @@ struct FakeWindow : WindowInterface {
         messages.push_back({text, icon});
         if (onMessage) onMessage(text);
     }
-    QString inputBox(const QString&, const QString&, const QString&) override {
+    struct Prompt {
+        QString prompt, title;
+        std::array<QString, 3> boxes;  // the find dialog's boxes as they started
+    };
+    std::vector<Prompt> prompts;  // every input box and find dialog shown, in order
+    // Find dialog answers, in order: the three boxes, or none for the close box. Once used up,
+    // OK is chosen at once.
+    std::deque<std::optional<std::array<QString, 3>>> findAnswers;
+
+    std::array<QString, 3> findDialog(const QString& title, const QString& prompt,
+                                      const std::array<QString, 3>& initial) override {
+        prompts.push_back({prompt, title, initial});
+        if (findAnswers.empty()) return initial;
+        const auto typed = findAnswers.front();
+        findAnswers.pop_front();
+        return typed ? *typed : std::array<QString, 3>{};
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString&) override {
+        prompts.push_back({prompt, title, {}});
         if (answers.empty()) return QString();
         QString a = answers.front();
         answers.pop_front();

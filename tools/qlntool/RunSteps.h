@@ -27,6 +27,9 @@ struct StepKind {
 // Every step qlntool run knows.
 const std::vector<StepKind>& stepKinds();
 
+// The search and key steps (SearchSteps.cpp).
+const std::vector<StepKind>& searchStepKinds();
+
 // The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
 // receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);

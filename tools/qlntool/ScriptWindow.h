@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <optional>
 
 #include "viewer/WindowInterface.h"
 
@@ -26,6 +27,19 @@ public:
         QString a = answers.front();
         answers.pop_front();
         return a;
+    }
+    // Find dialog answers, in order: the boxes as typed (boxes left out keep what they started
+    // with), or none for the close box. Once used up, OK is chosen at once.
+    std::deque<std::optional<QStringList>> findAnswers;
+    std::array<QString, 3> findDialog(const QString&, const QString&,
+                                      const std::array<QString, 3>& initial) override {
+        if (findAnswers.empty()) return initial;
+        const std::optional<QStringList> typed = findAnswers.front();
+        findAnswers.pop_front();
+        if (!typed) return {};
+        std::array<QString, 3> boxes = initial;
+        for (qsizetype i = 0; i < typed->size() && i < 3; ++i) boxes[size_t(i)] = typed->at(i);
+        return boxes;
     }
     void setStatusText(const QString& text) override { status = text; }
     void setCaption(const QString& text) override { caption = text; }

@@ -1,6 +1,7 @@
 // qlntool: the command-line companion of the viewer. Dispatches to the commands of Commands.h.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "Commands.h"
@@ -42,7 +43,10 @@ QString pictureExpected(const QString& text) {
 
 int main(int argc, char** argv) {
     using namespace quillon::qlntool;
-    QCoreApplication app(argc, argv);
+    // `run` draws the board as the viewer does, names included, and text needs a GUI
+    // application: one on the offscreen platform, which needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty()) {

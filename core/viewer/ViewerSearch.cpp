@@ -1,0 +1,123 @@
+// The viewer's searches and keys: the window asked for input, the search marking in the model,
+// and the result shown.
+#include "search/FindPrompts.h"
+#include "search/NailNetSearch.h"
+#include "search/PinPartSearch.h"
+#include "viewer/Viewer.h"
+
+namespace quillon {
+
+void Viewer::showSearchOutcome(const SearchOutcome& outcome) {
+    if (outcome.status) window_.setStatusText(*outcome.status);
+    switch (outcome.show) {
+        case SearchOutcome::Show::Nothing:
+            return;
+        case SearchOutcome::Show::Redraw:
+            Redraw();
+            return;
+        case SearchOutcome::Show::Centre:
+            if (bringIntoView(model_, outcome.found, picture_.Width(), picture_.Height()))
+                window_.setFaceLabel(faceLabel(model_.view.side()));
+            Redraw();
+            return;
+        case SearchOutcome::Show::Fit:
+            ZoomToFit();
+            return;
+    }
+}
+
+void Viewer::FindPart() {
+    if (!model_.loaded()) return;
+    const QString typed = window_.inputBox(findPartPrompt(*model_.board), kFindPartTitle, {});
+    showSearchOutcome(searchPart(model_, typed));
+}
+
+void Viewer::FindPin() {
+    if (!model_.loaded()) return;
+    const FindBoxes typed = window_.findDialog(kFindPinCaption, findPinPrompt(*model_.board), {});
+    showSearchOutcome(searchPins(model_, typed));
+}
+
+void Viewer::FindNail() {
+    if (!model_.loaded()) return;
+    const FindBoxes vacant{kVacantNailBox, kVacantNailBox, kVacantNailBox};
+    const FindBoxes typed =
+        window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant);
+    showSearchOutcome(searchNails(model_, typed));
+}
+
+void Viewer::FindNet() {
+    if (!model_.loaded()) return;
+    const QString typed = window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {});
+    showSearchOutcome(searchNet(model_, typed));
+}
+
+void Viewer::ClearMarksCommand() {
+    if (!model_.loaded()) return;
+    clearEarlierMarks(model_);
+    Redraw();
+}
+
+void Viewer::ToggleNavigator() {
+    if (!model_.loaded()) return;
+    window_.setNavigatorVisible(!window_.navigatorVisible());
+}
+
+void Viewer::KeyDown(Key key) {
+    if (!model_.loaded()) return;
+    // A tenth of the picture's outer size, in single precision.
+    const float W10 = picture_.Width() / 10.0f;
+    const float H10 = picture_.Height() / 10.0f;
+    switch (key) {
+        case Key::Left:
+            PanBy(W10, 0);
+            break;
+        case Key::Up:
+            PanBy(0, H10);
+            break;
+        case Key::Right:
+            PanBy(-W10, 0);
+            break;
+        case Key::Down:
+            PanBy(0, -H10);
+            break;
+        case Key::Equal:
+            ZoomInStep();
+            break;
+        case Key::Minus:
+            ZoomOutStep();
+            break;
+        case Key::Space:
+            TurnCommand();
+            break;
+        case Key::Escape:
+            ClearMarksCommand();
+            break;
+        case Key::A:
+            FindNail();
+            break;
+        case Key::C:
+            FindPart();
+            break;
+        case Key::N:
+            FindNet();
+            break;
+        case Key::P:
+            FindPin();
+            break;
+        case Key::R:
+            RotateCommand();
+            break;
+        case Key::Z:
+            ZoomToFit();
+            break;
+        case Key::F3:
+            ToggleNavigator();
+            break;
+        case Key::KeypadPlus:
+        case Key::KeypadMinus:
+            break;
+    }
+}
+
+}  // namespace quillon
