@@ -14,6 +14,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "FindDialog.h"
+#include "KeyPreview.h"
 #include "LoadProgress.h"
 #include "Logo.h"
 #include "OncePerFrame.h"
@@ -54,6 +56,7 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     logo_ = makeLogo();
     createControls();
     createMenus();
+    new KeyPreview(*this);
     loadProgress_ = new LoadProgress(this, [this] { viewer_.CancelLoad(); });
     resizeRedraw_ = new OncePerFrame([this] { viewer_.Redraw(); }, this);
     // The size before maximising: 9240 x 7260 twips at 165, 450, the frame included (a move
@@ -154,6 +157,7 @@ void MainWindow::showMessage(const QString& text, MessageIcon icon) {
 
 QString MainWindow::inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) {
+    qCInfo(quillonTrace).noquote() << "dialog:" << title;
     QInputDialog dialog(this);
     dialog.setWindowTitle(title);
     QString label = prompt;
@@ -162,6 +166,14 @@ QString MainWindow::inputBox(const QString& prompt, const QString& title,
     dialog.setTextValue(defaultAnswer);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
+}
+
+std::array<QString, 3> MainWindow::findDialog(const QString& caption, const QString& prompt,
+                                              const std::array<QString, 3>& initial) {
+    qCInfo(quillonTrace).noquote() << "dialog:" << caption;
+    FindDialog dialog(this, caption, prompt, initial);  // a new one each time, gone on return
+    if (dialog.exec() != QDialog::Accepted) return {};  // its close box: what was typed is lost
+    return dialog.texts();
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -180,6 +192,7 @@ void MainWindow::setFaceLabel(const QString& text) {
 }
 
 void MainWindow::setNavigatorVisible(bool visible) {
+    qCInfo(quillonTrace) << (visible ? "navigator: shown" : "navigator: hidden");
     navigatorPicture_->setVisible(visible);
     if (visible) navigatorPicture_->raise();
 }

@@ -35,6 +35,8 @@ public:
     void showMessage(const QString& text, MessageIcon icon) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QString& defaultAnswer) override;
+    std::array<QString, 3> findDialog(const QString& caption, const QString& prompt,
+                                      const std::array<QString, 3>& initial) override;
     void setStatusText(const QString& text) override;
     void setCaption(const QString& text) override;
     void setFaceLabel(const QString& text) override;

@@ -44,10 +44,15 @@ void MainWindow::createMenus() {
     QAction* exitEntry = addEntry(this, file, bar, "mnuFileExit", QStringLiteral("E&xit"), true);
     connect(exitEntry, &QAction::triggered, this, [] { QApplication::quit(); });
 
-    addEntry(this, nullptr, bar, "mnuFindComponet", QStringLiteral("&Componet(Part)"), false);
-    addEntry(this, nullptr, bar, "mnuFindNail", QStringLiteral("N&ail"), false);
-    addEntry(this, nullptr, bar, "mnuFindPin", QStringLiteral("&Pin"), false);
-    addEntry(this, nullptr, bar, "mnuFindNet", QStringLiteral("&Net"), false);
+    QAction* findPart =
+        addEntry(this, nullptr, bar, "mnuFindComponet", QStringLiteral("&Componet(Part)"), false);
+    connect(findPart, &QAction::triggered, this, [this] { viewer_.FindPart(); });
+    QAction* findNail = addEntry(this, nullptr, bar, "mnuFindNail", QStringLiteral("N&ail"), false);
+    connect(findNail, &QAction::triggered, this, [this] { viewer_.FindNail(); });
+    QAction* findPin = addEntry(this, nullptr, bar, "mnuFindPin", QStringLiteral("&Pin"), false);
+    connect(findPin, &QAction::triggered, this, [this] { viewer_.FindPin(); });
+    QAction* findNet = addEntry(this, nullptr, bar, "mnuFindNet", QStringLiteral("&Net"), false);
+    connect(findNet, &QAction::triggered, this, [this] { viewer_.FindNet(); });
     QAction* zoomIn = addEntry(this, nullptr, bar, "mnuZoomin", QStringLiteral("Zoom&In"), false);
     connect(zoomIn, &QAction::triggered, this, [this] { viewer_.ZoomInStep(); });
     QAction* zoomOut =

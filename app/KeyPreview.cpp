@@ -1,0 +1,77 @@
+#include "KeyPreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "MainWindow.h"
+
+namespace quillon {
+
+KeyPreview::KeyPreview(MainWindow& window) : QObject(&window), window_(window) {
+    qApp->installEventFilter(this);
+}
+
+std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Down:
+            return Key::Down;
+        // The "=" key of the main keyboard gives "+" when shifted; the keypad's "+" is another key.
+        case Qt::Key_Equal:
+            return Key::Equal;
+        case Qt::Key_Plus:
+            return keypad ? Key::KeypadPlus : Key::Equal;
+        case Qt::Key_Minus:
+            return keypad ? Key::KeypadMinus : Key::Minus;
+        case Qt::Key_Underscore:
+            return Key::Minus;
+        case Qt::Key_Space:
+            return Key::Space;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_A:
+            return Key::A;
+        case Qt::Key_C:
+            return Key::C;
+        case Qt::Key_N:
+            return Key::N;
+        case Qt::Key_P:
+            return Key::P;
+        case Qt::Key_R:
+            return Key::R;
+        case Qt::Key_Z:
+            return Key::Z;
+        case Qt::Key_F3:
+            return Key::F3;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    // Only keys aimed at the main window's own controls: not a dialog, a popup menu or the menu
+    // bar in keyboard use. The filter sees the key at its first receiver, the focused control,
+    // before that control does; a key of the table is taken there and goes no further, so it
+    // acts once.
+    auto* target = qobject_cast<QWidget*>(watched);
+    if (!target || target->window() != &window_) return false;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (qobject_cast<QMenuBar*>(target)) return false;
+    const QAction* turn = window_.action(QStringLiteral("mnuTurn"));
+    if (!turn || !turn->isEnabled()) return false;
+    const std::optional<Key> key = keyOf(*static_cast<QKeyEvent*>(event));
+    if (!key) return false;
+    window_.viewer().KeyDown(*key);
+    return true;
+}
+
+}  // namespace quillon
