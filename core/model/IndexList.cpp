@@ -7,9 +7,36 @@
 
 namespace quillon {
 
+namespace {
+
+// The decimal digits of a non-negative piece of at most nine digits (an entry as append writes
+// it), read without a conversion through text; false for anything else.
+bool plainDigits(QStringView piece, int& value) {
+    if (piece.isEmpty() || piece.size() > 9) return false;
+    int v = 0;
+    for (const QChar c : piece) {
+        if (c < u'0' || c > u'9') return false;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    value = v;
+    return true;
+}
+
+}  // namespace
+
 void IndexList::append(int index) {
-    text_ += QLatin1Char(' ');
-    text_ += QString::number(index);
+    // Written in place: a net search appends tens of thousands of entries.
+    constexpr qsizetype kRoom = 12;  // a space, a sign and ten digits
+    char16_t entry[kRoom];
+    qsizetype end = kRoom;
+    unsigned magnitude = index < 0 ? 0u - unsigned(index) : unsigned(index);
+    do {
+        entry[--end] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (index < 0) entry[--end] = u'-';
+    entry[--end] = u' ';
+    text_.append(QStringView(entry + end, kRoom - end));
 }
 
 void IndexList::remove(int index) {
@@ -31,13 +58,17 @@ void IndexList::remove(int index) {
 
 std::vector<int> IndexList::read() const {
     std::vector<int> out;
-    const QString trimmed = text_.trimmed();
+    const QStringView trimmed = QStringView(text_).trimmed();
     if (trimmed.isEmpty()) return out;
-    const auto pieces = QStringView(trimmed).split(QLatin1Char(' '));
-    out.reserve(pieces.size());
-    for (const QStringView piece : pieces) {
-        const auto value = roundToInt32(leadingNumber(piece));
-        out.push_back(value ? *value : 0);
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype space = trimmed.indexOf(QLatin1Char(' '), start);
+        const QStringView piece = trimmed.mid(start, (space < 0 ? trimmed.size() : space) - start);
+        int value = 0;
+        if (!plainDigits(piece, value)) value = roundToInt32(leadingNumber(piece)).value_or(0);
+        out.push_back(value);
+        if (space < 0) break;
+        start = space + 1;
     }
     return out;
 }

@@ -1,14 +1,6 @@
 #include "search/FindText.h"
 
 namespace quillon {
-namespace {
-
-char16_t upperAscii(char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c;
-}
-
-}  // namespace
-
 QString normaliseFindInput(const QString& typed) {
     qsizetype first = 0, last = typed.size();
     while (first < last && typed[first] == u' ') ++first;
@@ -16,24 +8,15 @@ QString normaliseFindInput(const QString& typed) {
     return typed.mid(first, last - first).toUpper();
 }
 
-bool equalsUpper(QStringView stored, QStringView wanted) {
-    const char16_t* s = stored.utf16();
-    const char16_t* w = wanted.utf16();
-    const qsizetype n = stored.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        // Past ASCII the upper case may differ in length (ß is SS): Qt decides, on a copy.
-        if (c >= 0x80) return stored.toString().toUpper() == wanted;
-        // Every character before this one was ASCII and kept its place in the upper case.
-        if (i >= wanted.size() || upperAscii(c) != w[i]) return false;
-    }
-    return n == wanted.size();
+bool detail::equalsUpperPastAscii(QStringView stored, QStringView wanted) {
+    return stored.toString().toUpper() == wanted;
 }
 
 TextMatcher::TextMatcher(const TextPool& pool, std::vector<QString> wanted)
     : pool_(pool), wanted_(std::move(wanted)), memo_(pool.size(), kUnknown) {}
 
-int TextMatcher::compare(TextId id) const {
+int TextMatcher::which(TextId id) const {
+    if (id >= pool_.size()) return kNone;
     const QString& text = pool_[id];
     for (size_t k = 0; k < wanted_.size(); ++k)
         if (equalsUpper(text, wanted_[k])) return static_cast<int>(k);

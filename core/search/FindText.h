@@ -15,34 +15,51 @@ namespace quillon {
 // upper case.
 QString normaliseFindInput(const QString& typed);
 
+namespace detail {
+bool equalsUpperPastAscii(QStringView stored, QStringView wanted);
+}
+
 // Whether the stored text, upper-cased as normaliseFindInput upper-cases, equals `wanted`.
 // ASCII is upper-cased in place; a text past ASCII is left to Qt (its upper case may be longer).
-bool equalsUpper(QStringView stored, QStringView wanted);
+inline bool equalsUpper(QStringView stored, QStringView wanted) {
+    const char16_t* s = stored.utf16();
+    const char16_t* w = wanted.utf16();
+    const qsizetype n = stored.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c >= 0x80) return detail::equalsUpperPastAscii(stored, wanted);
+        // Every character before this one was ASCII and kept its place in the upper case.
+        const char16_t upper = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+        if (i >= wanted.size() || upper != w[i]) return false;
+    }
+    return n == wanted.size();
+}
 
-// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased: each
-// distinct text id is compared once and remembered for the rest of the search.
+// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased. Whether an
+// id matches is remembered, so each distinct text is compared once per search.
 class TextMatcher {
 public:
     static constexpr int kNone = -1;
 
     TextMatcher(const TextPool& pool, std::vector<QString> wanted);
 
-    // The index in `wanted` of the first text equal to the text of id, or kNone.
-    int match(TextId id) {
-        if (id >= memo_.size()) return kNone;
-        int32_t& known = memo_[id];
-        if (known == kUnknown) known = compare(id);
-        return known;
+    // Whether the text of id equals one of the wanted texts.
+    bool matches(TextId id) {
+        if (id >= memo_.size()) return false;
+        uint8_t& known = memo_[id];
+        if (known == kUnknown) known = which(id) == kNone ? kNo : kYes;
+        return known == kYes;
     }
+    // The index in `wanted` of the first text equal to the text of id, or kNone.
+    int which(TextId id) const;
     const std::vector<QString>& wanted() const { return wanted_; }
 
 private:
-    static constexpr int32_t kUnknown = -2;
-    int compare(TextId id) const;
+    static constexpr uint8_t kUnknown = 0, kNo = 1, kYes = 2;
 
     const TextPool& pool_;
     std::vector<QString> wanted_;
-    std::vector<int32_t> memo_;  // by text id: kUnknown, kNone or an index into wanted_
+    std::vector<uint8_t> memo_;  // by text id
 };
 
 // The decimal text of a pin number: a minus sign for negative numbers, no leading zeros.

@@ -90,8 +90,8 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
         PartOfPin partOf(board, board.face(side).parts);
         for (size_t k = 0; k < pins.size() && j < n; ++k) {
             const PinInfo& info = pins.info(k);
-            const int part = parts.match(info.part);
-            if (part == TextMatcher::kNone) continue;
+            if (!parts.matches(info.part)) continue;
+            const int part = parts.which(info.part);
             bool hit = false;
             for (const PinSpec& spec : specs) {
                 if (spec.whole == part || (spec.prefix == part && spec.pin == info.pin)) {

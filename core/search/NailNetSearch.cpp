@@ -19,9 +19,10 @@ void markMatching(BoardModel& model, Side side, RecordKind kind, const Set& set,
     if (set.isPlaceholder()) return;
     Board& board = *model.board;
     const auto& infos = set.infos();
-    for (size_t k = 0; k < infos.size(); ++k)
-        if (matcher.match(textOf(infos[k])) != TextMatcher::kNone)
+    for (size_t k = 0; k < infos.size(); ++k) {
+        if (matcher.matches(textOf(infos[k])))
             model.marks.mark(board, side, kind, static_cast<int>(k), model.settings.pickColor);
+    }
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ SearchOutcome searchNails(BoardModel& model, const FindBoxes& typed) {
             const NailRecords& nails = board.face(side).nails;
             if (nails.isPlaceholder()) continue;
             for (size_t k = 0; k < nails.size() && h < 3; ++k) {
-                if (matcher.match(nails.info(k).nail) == TextMatcher::kNone) continue;
+                if (!matcher.matches(nails.info(k).nail)) continue;
                 ++h;
                 const int index = static_cast<int>(k);
                 model.marks.mark(board, side, RecordKind::Nail, index,

@@ -22,7 +22,7 @@ int findPartBox(const Board& board, Side side, const QString& name) {
     if (parts.isPlaceholder()) return -1;
     TextMatcher matcher(board.texts, {name});
     for (size_t i = 0; i < parts.size(); ++i)
-        if (matcher.match(parts.info(i).name) == 0) return static_cast<int>(i);
+        if (matcher.matches(parts.info(i).name)) return static_cast<int>(i);
     return -1;
 }
 
