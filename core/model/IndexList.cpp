@@ -60,15 +60,17 @@ std::vector<int> IndexList::read() const {
     std::vector<int> out;
     const QStringView trimmed = QStringView(text_).trimmed();
     if (trimmed.isEmpty()) return out;
+    // Split at single spaces by hand: a net's lists hold tens of thousands of short entries.
+    const char16_t* text = trimmed.utf16();
+    const qsizetype size = trimmed.size();
     qsizetype start = 0;
-    while (true) {
-        const qsizetype space = trimmed.indexOf(QLatin1Char(' '), start);
-        const QStringView piece = trimmed.mid(start, (space < 0 ? trimmed.size() : space) - start);
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && text[i] != u' ') continue;
+        const QStringView piece(text + start, i - start);
         int value = 0;
         if (!plainDigits(piece, value)) value = roundToInt32(leadingNumber(piece)).value_or(0);
         out.push_back(value);
-        if (space < 0) break;
-        start = space + 1;
+        start = i + 1;
     }
     return out;
 }

@@ -21,10 +21,18 @@ public:
     const QString& operator[](TextId id) const { return texts_[id]; }
     size_t size() const { return texts_.size(); }
 
+    // A fingerprint of the text in upper case (QString::toUpper's), made as the text is added:
+    // a search passes over the texts whose fingerprint differs from that of what it looks for
+    // without reading them. Texts of equal upper case have equal fingerprints.
+    uint32_t upperHash(TextId id) const { return upperHashes_[id]; }
+    // The fingerprint of a text that is already upper case.
+    static uint32_t upperHashOfUpper(QStringView upper);
+
 private:
     static constexpr size_t kRecent = 4096;  // a power of two
     std::vector<QString> texts_;
     std::vector<TextId> recent_;  // by hash of the text: the id of the last text with that hash
+    std::vector<uint32_t> upperHashes_;  // by id
 };
 
 }  // namespace quillon

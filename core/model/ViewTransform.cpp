@@ -80,6 +80,53 @@ float CentringPanY(const ViewState& view, float H) {
     return static_cast<float>(double(H) / 2 - view.centerY);
 }
 
+void planZoom(ViewSteps& steps, const ViewState& view, float factor, float cx, float cy) {
+    const double p = double(factor) * view.zoomScale;
+    steps.zoom = p < kMaxZoomProduct && p > kMinZoomProduct;
+    steps.factor = factor;
+    steps.cx = cx;
+    steps.cy = cy;
+}
+
+namespace {
+
+// ViewSteps::apply with the choice of steps made once for the whole walk.
+template <bool Turn, bool Zoom>
+void walkSteps(Board& board, ViewState& view, const ViewSteps& s) {
+    const double w = s.W, cx = s.cx, cy = s.cy, f = s.factor, dx = s.dx, dy = s.dy;
+    forEachPoint(board, view, [=](double& x, double& y) {
+        if constexpr (Turn) x = w - x;
+        if constexpr (Zoom) {
+            x = cx + (x - cx) * f;
+            y = cy + (y - cy) * f;
+        }
+        x += dx;
+        y += dy;
+    });
+}
+
+}  // namespace
+
+void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
+    if (steps.zoom) view.zoomScale = *roundToInt32(double(steps.factor) * view.zoomScale);
+    if (steps.turn) view.showingTop = !view.showingTop;
+    if (steps.turn && steps.zoom) walkSteps<true, true>(board, view, steps);
+    if (steps.turn && !steps.zoom) walkSteps<true, false>(board, view, steps);
+    if (!steps.turn && steps.zoom) walkSteps<false, true>(board, view, steps);
+    if (!steps.turn && !steps.zoom) walkSteps<false, false>(board, view, steps);
+}
+
+ViewSteps FitSteps(const ViewState& view, float W, float H) {
+    ViewSteps steps;
+    planZoom(steps, view, ZoomToFitFactor(view, W, H), 0, 0);
+    // The centring pan reads the centre as the zoom leaves it.
+    double x = view.centerX, y = view.centerY;
+    steps.apply(x, y);
+    steps.dx = static_cast<float>(double(W) / 2 - x);
+    steps.dy = static_cast<float>(double(H) / 2 - y);
+    return steps;
+}
+
 void TurnBoard(Board& board, ViewState& view, float W) {
     const double w = W;
     forEachPoint(board, view, [=](double& x, double&) { x = w - x; });

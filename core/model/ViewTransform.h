@@ -27,6 +27,41 @@ float ZoomToFitFactor(const ViewState& view, float W, float H);
 float CentringPanX(const ViewState& view, float W);
 float CentringPanY(const ViewState& view, float H);
 
+// View changes made in turn (a turn, a zoom, a pan) carried out in one walk over the records,
+// with exactly the values the operations above give one after the other. A search and a fit
+// rewrite some hundreds of thousands of coordinates; walking them once saves half the time.
+struct ViewSteps {
+    bool turn = false;  // TurnBoard about x = W / 2
+    float W = 0;
+    bool zoom = false;  // ZoomAbout (factor, cx, cy), planned only where ZoomAbout would zoom
+    float factor = 1;
+    float cx = 0;
+    float cy = 0;
+    float dx = 0;  // then PanCoordinates (dx, dy)
+    float dy = 0;
+
+    // Where the steps take a stored point.
+    void apply(double& x, double& y) const {
+        if (turn) x = double(W) - x;
+        if (zoom) {
+            x = double(cx) + (x - double(cx)) * double(factor);
+            y = double(cy) + (y - double(cy)) * double(factor);
+        }
+        x += double(dx);
+        y += double(dy);
+    }
+};
+
+// Plans ZoomAbout (factor, cx, cy) as a step: left out when ZoomAbout would refuse it.
+void planZoom(ViewSteps& steps, const ViewState& view, float factor, float cx, float cy);
+
+// Carries the steps out on every record and the centre, and on showingTop and zoomScale as the
+// operations would. Does not redraw.
+void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps);
+
+// ZoomToFit's zoom and its centring pan, as steps.
+ViewSteps FitSteps(const ViewState& view, float W, float H);
+
 // Mirrors the view about x = W / 2 and shows the other face. Does not redraw.
 void TurnBoard(Board& board, ViewState& view, float W);
 

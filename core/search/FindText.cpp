@@ -13,14 +13,9 @@ bool detail::equalsUpperPastAscii(QStringView stored, QStringView wanted) {
 }
 
 TextMatcher::TextMatcher(const TextPool& pool, std::vector<QString> wanted)
-    : pool_(pool), wanted_(std::move(wanted)), memo_(pool.size(), kUnknown) {}
-
-int TextMatcher::which(TextId id) const {
-    if (id >= pool_.size()) return kNone;
-    const QString& text = pool_[id];
-    for (size_t k = 0; k < wanted_.size(); ++k)
-        if (equalsUpper(text, wanted_[k])) return static_cast<int>(k);
-    return kNone;
+    : pool_(pool), wanted_(std::move(wanted)) {
+    hashes_.reserve(wanted_.size());
+    for (const QString& text : wanted_) hashes_.push_back(TextPool::upperHashOfUpper(text));
 }
 
 QString pinNumberText(int16_t pin) {

@@ -35,8 +35,9 @@ inline bool equalsUpper(QStringView stored, QStringView wanted) {
     return n == wanted.size();
 }
 
-// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased. Whether an
-// id matches is remembered, so each distinct text is compared once per search.
+// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased. Texts are
+// told apart by the pool's fingerprints of their upper case first, so a search reads only the
+// texts that may be equal; an id met again at once (the pins of one part) is not looked at again.
 class TextMatcher {
 public:
     static constexpr int kNone = -1;
@@ -45,21 +46,29 @@ public:
 
     // Whether the text of id equals one of the wanted texts.
     bool matches(TextId id) {
-        if (id >= memo_.size()) return false;
-        uint8_t& known = memo_[id];
-        if (known == kUnknown) known = which(id) == kNone ? kNo : kYes;
-        return known == kYes;
+        if (id != lastId_) {
+            lastId_ = id;
+            lastMatches_ = which(id) != kNone;
+        }
+        return lastMatches_;
     }
     // The index in `wanted` of the first text equal to the text of id, or kNone.
-    int which(TextId id) const;
+    int which(TextId id) const {
+        if (id >= pool_.size()) return kNone;
+        const uint32_t hash = pool_.upperHash(id);
+        for (size_t k = 0; k < wanted_.size(); ++k)
+            if (hashes_[k] == hash && equalsUpper(pool_[id], wanted_[k]))
+                return static_cast<int>(k);
+        return kNone;
+    }
     const std::vector<QString>& wanted() const { return wanted_; }
 
 private:
-    static constexpr uint8_t kUnknown = 0, kNo = 1, kYes = 2;
-
     const TextPool& pool_;
     std::vector<QString> wanted_;
-    std::vector<uint8_t> memo_;  // by text id
+    std::vector<uint32_t> hashes_;  // the fingerprints of wanted_
+    TextId lastId_ = ~TextId{0};
+    bool lastMatches_ = false;
 };
 
 // The decimal text of a pin number: a minus sign for negative numbers, no leading zeros.

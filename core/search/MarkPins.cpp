@@ -88,10 +88,17 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
         const PinRecords& pins = board.face(side).pins;
         if (pins.isPlaceholder()) continue;
         PartOfPin partOf(board, board.face(side).parts);
-        for (size_t k = 0; k < pins.size() && j < n; ++k) {
-            const PinInfo& info = pins.info(k);
-            if (!parts.matches(info.part)) continue;
-            const int part = parts.which(info.part);
+        const std::vector<PinInfo>& infos = pins.infos();
+        // The pins of a part mostly follow one another: their part is looked up once.
+        TextId lastPart = ~TextId{0};
+        int part = TextMatcher::kNone;
+        for (size_t k = 0; k < infos.size() && j < n; ++k) {
+            const PinInfo& info = infos[k];
+            if (info.part != lastPart) {
+                lastPart = info.part;
+                part = parts.which(info.part);
+            }
+            if (part == TextMatcher::kNone) continue;
             bool hit = false;
             for (const PinSpec& spec : specs) {
                 if (spec.whole == part || (spec.prefix == part && spec.pin == info.pin)) {

@@ -5,21 +5,21 @@
 namespace quillon {
 namespace {
 
-// The display position of a record, read after the view has changed.
-std::pair<double, double> positionOf(const Board& board, const FoundRecord& found) {
+// The display position of a record once the steps have moved it: a part by the centre of its
+// box, each corner moved first.
+std::pair<double, double> positionAfter(const Board& board, const FoundRecord& found,
+                                        const ViewSteps& steps) {
     const Face& face = board.face(found.side);
     const auto i = static_cast<size_t>(found.index);
-    switch (found.kind) {
-        case RecordKind::Part: {
-            const Box& box = face.parts.place(i);
-            return {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
-        }
-        case RecordKind::Nail:
-            return {face.nails.place(i).x, face.nails.place(i).y};
-        case RecordKind::Pin:
-            break;
+    if (found.kind == RecordKind::Part) {
+        Box box = face.parts.place(i);
+        steps.apply(box.x1, box.y1);
+        steps.apply(box.x2, box.y2);
+        return {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2};
     }
-    return {face.pins.place(i).x, face.pins.place(i).y};
+    Point at = found.kind == RecordKind::Nail ? face.nails.place(i) : face.pins.place(i);
+    steps.apply(at.x, at.y);
+    return {at.x, at.y};
 }
 
 }  // namespace
@@ -30,17 +30,19 @@ void clearEarlierMarks(BoardModel& model) {
 }
 
 bool bringIntoView(BoardModel& model, const FoundRecord& found, float W, float H) {
-    Board& board = *model.board;
-    ViewState& view = model.view;
-    const bool turn = found.side != view.side();
-    if (turn) TurnBoard(board, view, W);
-    // The quotient in double precision, handed over in single precision as a zoom factor is.
-    const auto factor = static_cast<float>(double(model.settings.findZoomScale) / view.zoomScale);
-    ZoomAbout(board, view, factor, 0, 0);
-    const auto [hx, hy] = positionOf(board, found);
-    PanCoordinates(board, view, static_cast<float>(double(W) / 2 - hx),
-                   static_cast<float>(double(H) / 2 - hy));
-    return turn;
+    // Turn if the record lies on the face not shown, zoom to findZoomScale about the top-left
+    // corner (the quotient handed over in single precision, as a zoom factor is), then pan the
+    // record to the middle: three steps, made in one walk over the records.
+    ViewSteps steps;
+    steps.turn = found.side != model.view.side();
+    steps.W = W;
+    planZoom(steps, model.view,
+             static_cast<float>(double(model.settings.findZoomScale) / model.view.zoomScale), 0, 0);
+    const auto [hx, hy] = positionAfter(*model.board, found, steps);
+    steps.dx = static_cast<float>(double(W) / 2 - hx);
+    steps.dy = static_cast<float>(double(H) / 2 - hy);
+    ApplyViewSteps(*model.board, model.view, steps);
+    return steps.turn;
 }
 
 }  // namespace quillon

@@ -126,9 +126,10 @@ void Viewer::ZoomOutStep() {
 
 void Viewer::ZoomToFit() {
     if (!model_.loaded()) return;
-    const float W = picture_.Width(), H = picture_.Height();
-    ZoomAbout(ZoomToFitFactor(model_.view, W, H), 0, 0);
-    PanBy(CentringPanX(model_.view, W), CentringPanY(model_.view, H));
+    // ZoomAbout (fit factor, 0, 0), then the pan that centres the board, in one walk.
+    ApplyViewSteps(*model_.board, model_.view,
+                   FitSteps(model_.view, picture_.Width(), picture_.Height()));
+    Redraw();
 }
 
 void Viewer::TurnCommand() {

@@ -13,6 +13,13 @@ TEST(IndexList, AppendWritesSpaceThenDigits) {
     EXPECT_EQ(list.read(), (std::vector<int>{5, 12}));
 }
 
+TEST(IndexList, AppendWritesNegativeAndLargeIndicesWhole) {
+    IndexList list;
+    for (const int i : {0, -7, 2147483647, -2147483647 - 1}) list.append(i);
+    EXPECT_EQ(list.text(), QStringLiteral(" 0 -7 2147483647 -2147483648"));
+    EXPECT_EQ(list.read(), (std::vector<int>{0, -7, 2147483647, -2147483647 - 1}));
+}
+
 TEST(IndexList, ReadTable) {
     struct Case {
         const char* text;
@@ -26,6 +33,9 @@ TEST(IndexList, ReadTable) {
         {"4 7 4", {4, 7, 4}},  // duplicates stay
         {" 2.5 3.5", {2, 4}},  // leading number, halves to even
         {" 8x", {8}},
+        {" 3  4", {3, 0, 4}},  // two spaces in a row: an empty piece reads as 0
+        {" 007 1234567890 99999999999", {7, 1234567890, 0}},  // past int: 0
+        {" -3 +2", {-3, 2}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IndexList(QString::fromLatin1(c.text)).read(), c.expected) << c.text;
