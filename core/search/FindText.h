@@ -44,6 +44,15 @@ public:
 
     TextMatcher(const TextPool& pool, std::vector<QString> wanted);
 
+    // False when the text of id cannot equal any wanted text: its fingerprint differs from all
+    // of theirs. Reads no text.
+    bool mayMatch(TextId id) const {
+        if (id >= pool_.size()) return false;
+        const uint32_t hash = pool_.upperHash(id);
+        for (const uint32_t wanted : hashes_)
+            if (wanted == hash) return true;
+        return false;
+    }
     // Whether the text of id equals one of the wanted texts.
     bool matches(TextId id) {
         if (id != lastId_) {

@@ -20,7 +20,7 @@ void markMatching(BoardModel& model, Side side, RecordKind kind, const Set& set,
     Board& board = *model.board;
     const auto& infos = set.infos();
     for (size_t k = 0; k < infos.size(); ++k) {
-        if (matcher.matches(textOf(infos[k])))
+        if (matcher.mayMatch(textOf(infos[k])) && matcher.matches(textOf(infos[k])))
             model.marks.mark(board, side, kind, static_cast<int>(k), model.settings.pickColor);
     }
 }

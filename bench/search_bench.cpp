@@ -1,0 +1,236 @@
+// The four searches on the 200,000-pin benchmark board (the synthetic board of load_bench), each
+// without its final redraw, side by side with a bare clear of the 1920 x 1000 picture in the same
+// run. Goals: FindPin of three pins found near the end of the scan, FindPart of a name on no face
+// (every part and pin tested), FindNail of three names one of which no nail has, FindNet of the
+// net with the most members: each at most 1 ms; Esc after FindNet of that net (every list
+// cleared, before the redraw): at most 0.5 ms.
+//
+//   search_bench                      (medians of 15 repetitions and the ratios to the clear)
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "boardfile/BoardLoader.h"
+#include "jet/JetWriter.h"
+#include "jet/SyntheticBoard.h"
+#include "model/ViewTransform.h"
+#include "search/NailNetSearch.h"
+#include "search/PinPartSearch.h"
+
+namespace {
+
+using namespace quillon;
+
+constexpr int kPictureWidthPx = 1920;
+constexpr int kPictureHeightPx = 1000;
+constexpr float kW = kPictureWidthPx * 15.0f;  // twips at 96 dpi
+constexpr float kH = kPictureHeightPx * 15.0f;
+constexpr int kPins = 200000;
+
+// The board as a load leaves it, read once from the file load_bench measures.
+const BoardModel& loadedBoard() {
+    static const std::unique_ptr<BoardModel> model = [] {
+        QTemporaryDir dir;
+        jet::SyntheticBoardOptions o;
+        o.pins = kPins;
+        o.parts = kPins / 50;
+        o.nails = kPins * 17 / 200;
+        const QString path = dir.filePath(QStringLiteral("board.qln"));
+        jet::writeDatabase(path, jet::syntheticBoard(o));
+        auto m = std::make_unique<BoardModel>();
+        LoadedBoard loaded = loadBoardFile(path, kW, kH, m->settings);
+        m->board = std::move(loaded.board);
+        m->view = loaded.view;
+        return m;
+    }();
+    return *model;
+}
+
+QString pinSpec(const Board& b, Side side, size_t i) {
+    const PinInfo& p = b.face(side).pins.info(i);
+    return b.text(p.part) + u'.' + QString::number(p.pin);
+}
+
+// The net with the most members on both faces.
+QString largestNet(const Board& b) {
+    std::map<QString, int> members;
+    for (const Side side : {Side::Top, Side::Bottom}) {
+        for (const PinInfo& p : b.face(side).pins.infos()) ++members[b.text(p.net)];
+        for (const NailInfo& n : b.face(side).nails.infos()) ++members[b.text(n.netName)];
+    }
+    auto best = members.begin();
+    for (auto it = members.begin(); it != members.end(); ++it)
+        if (it->second > best->second) best = it;
+    return best->first;
+}
+
+size_t marked(const Marks& marks) {
+    size_t n = 0;
+    for (const Side side : {Side::Top, Side::Bottom})
+        for (const RecordKind kind : {RecordKind::Pin, RecordKind::Part, RecordKind::Nail})
+            n += marks.list(side, kind).read().size();
+    return n;
+}
+
+// What the viewer does with an outcome, short of the redraw.
+void showWithoutRedraw(BoardModel& m, const SearchOutcome& r) {
+    if (r.show == SearchOutcome::Show::Centre) bringIntoView(m, r.found, kW, kH);
+    if (r.show == SearchOutcome::Show::Fit)
+        ApplyViewSteps(*m.board, m.view, FitSteps(m.view, kW, kH));
+}
+
+void BM_Clear(benchmark::State& state) {
+    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(qRgb(0, 0, 0));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FindPin_NearTheEnd(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    const Board& b = *m.board;
+    const size_t last = b.bottom.pins.size() - 1;
+    const FindBoxes boxes{pinSpec(b, Side::Bottom, last - 1000),
+                          pinSpec(b, Side::Bottom, last - 10), pinSpec(b, Side::Bottom, last)};
+    for (auto _ : state) {
+        const SearchOutcome r = searchPins(m, boxes);
+        showWithoutRedraw(m, r);
+        benchmark::ClobberMemory();
+    }
+    state.counters["marked"] = double(marked(m.marks));
+    state.counters["pins"] = double(b.top.pins.size() + b.bottom.pins.size());
+}
+
+void BM_FindPart_OnNoFace(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    for (auto _ : state) {
+        const SearchOutcome r = searchPart(m, QStringLiteral("XQ999.1.2"));
+        showWithoutRedraw(m, r);
+        benchmark::ClobberMemory();
+    }
+    state.counters["parts"] = double(m.board->top.parts.size() + m.board->bottom.parts.size());
+    state.counters["texts"] = double(m.board->texts.size());
+}
+
+void BM_FindNail_OneMissing(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    const NailRecords& nails = m.board->bottom.nails;
+    const FindBoxes boxes{m.board->text(nails.info(nails.size() - 2).nail), QStringLiteral("NX0"),
+                          m.board->text(nails.info(nails.size() - 1).nail)};
+    for (auto _ : state) {
+        const SearchOutcome r = searchNails(m, boxes);
+        showWithoutRedraw(m, r);
+        benchmark::ClobberMemory();
+    }
+    state.counters["marked"] = double(marked(m.marks));
+}
+
+void BM_FindNet_Largest(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    const QString net = largestNet(*m.board);
+    for (auto _ : state) {
+        const SearchOutcome r = searchNet(m, net);
+        showWithoutRedraw(m, r);
+        benchmark::ClobberMemory();
+    }
+    state.counters["members"] = double(marked(m.marks));
+}
+
+void BM_Escape_AfterLargestNet(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    const QString net = largestNet(*m.board);
+    size_t members = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        searchNet(m, net);
+        members = marked(m.marks);
+        state.ResumeTiming();
+        clearEarlierMarks(m);
+        benchmark::ClobberMemory();
+    }
+    state.counters["members"] = double(members);
+}
+
+// The floors: the one walk over every stored coordinate that bringing a hit into view and fitting
+// the board make (a pan's walk), and reading the info of every pin, which a scan cannot avoid.
+void BM_Floor_OneViewWalk(benchmark::State& state) {
+    BoardModel m = loadedBoard();
+    float d = 10;
+    for (auto _ : state) {
+        PanCoordinates(*m.board, m.view, d, d);
+        d = -d;
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_Floor_ReadPinInfos(benchmark::State& state) {
+    const BoardModel& m = loadedBoard();
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const Side side : {Side::Top, Side::Bottom})
+            for (const PinInfo& p : m.board->face(side).pins.infos()) sum += p.net;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+constexpr int kRepetitions = 15;
+#define QUILLON_BENCH(fn)            \
+    BENCHMARK(fn)                    \
+        ->Repetitions(kRepetitions)  \
+        ->ReportAggregatesOnly(true) \
+        ->Unit(benchmark::kMillisecond)
+QUILLON_BENCH(BM_Clear);
+QUILLON_BENCH(BM_FindPin_NearTheEnd);
+QUILLON_BENCH(BM_FindPart_OnNoFace);
+QUILLON_BENCH(BM_FindNail_OneMissing);
+QUILLON_BENCH(BM_FindNet_Largest);
+QUILLON_BENCH(BM_Escape_AfterLargestNet);
+QUILLON_BENCH(BM_Floor_OneViewWalk);
+QUILLON_BENCH(BM_Floor_ReadPinInfos);
+
+// Prints every benchmark's median and its ratio to the median of the clear of the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.aggregate_name == "median")
+                medians_[r.run_name.function_name] = {r.GetAdjustedRealTime(),
+                                                      r.GetAdjustedCPUTime()};
+    }
+    void printRatios() const {
+        const auto clear = medians_.find("BM_Clear");
+        if (clear == medians_.end() || clear->second.first <= 0) return;
+        const auto [clearReal, clearCpu] = clear->second;
+        std::printf("\nmedians and their ratios to BM_Clear's    real time        CPU time\n");
+        for (const auto& [name, t] : medians_)
+            std::printf("  %-30s %8.3f ms %6.2f x  %8.3f ms %6.2f x\n", name.c_str(), t.first,
+                        t.first / clearReal, t.second, t.second / clearCpu);
+    }
+
+private:
+    std::map<std::string, std::pair<double, double>> medians_;  // real, CPU
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    loadedBoard();  // read before anything is timed
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
