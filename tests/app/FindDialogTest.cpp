@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +141,20 @@ TEST(FindDialog, EscIsOkAndTheCloseBoxLosesWhatWasTyped) {
     EXPECT_TRUE(w.findChildren<FindDialog*>().isEmpty());  // each dialog is gone once read
 }
 
+TEST(FindDialog, AltOChoosesOk) {
+    MainWindow owner(QString{});
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    FindDialog d(&owner, QStringLiteral("Find Pin"), QString(), {});
+    auto shown = whenModal<FindDialog>([](FindDialog* dialog) {
+        QTest::keyClicks(dialog->box(1), QStringLiteral("U1"));
+        QTest::keyClick(dialog->box(1), Qt::Key_O, Qt::AltModifier);
+    });
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(d.texts(), (Boxes{QString(), QStringLiteral("U1"), QString()}));
+}
+
 TEST(FindDialog, OpensCentredOnTheMainWindow) {
     LoadedWindow lw;
     QPoint centre;
@@ -235,6 +250,19 @@ TEST(KeyPreview, KeysActWhicheverControlHasTheFocusAndTheControlDoesNotSeeThem) 
     EXPECT_TRUE(w.navigatorWidget()->isHidden());
     QTest::keyClick(w.boardPicture(), Qt::Key_F3);
     EXPECT_TRUE(w.navigatorWidget()->isVisible());
+}
+
+TEST(KeyPreview, AHeldKeyActsAtEveryRepeat) {
+    LoadedWindow lw;
+    MainWindow& w = lw.w;
+    w.boardPicture()->setFocus();
+    const double x = w.viewer().model().board->outline[0].x;
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(w.boardPicture(), &press);
+    }
+    EXPECT_NEAR(w.viewer().model().board->outline[0].x,
+                x + 3 * double(w.viewer().picture().Width() / 10.0f), 1e-6);
 }
 
 TEST(KeyPreview, ShiftAndLowerCaseLettersStartTheNailSearch) {
