@@ -1,7 +1,8 @@
 #pragma once
 // The texts a search compares: what the user typed, normalised, against the board's stored texts
-// upper-cased the same way. Stored texts are pooled, so each distinct text is compared once per
-// search however many records carry it, and plain ASCII is compared in place without a copy.
+// upper-cased the same way. Records hold ids of pooled texts: a text is told apart by the pool's
+// fingerprint of its upper case before it is read, and plain ASCII is compared in place, without
+// a copy.
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -70,7 +71,6 @@ public:
                 return static_cast<int>(k);
         return kNone;
     }
-    const std::vector<QString>& wanted() const { return wanted_; }
 
 private:
     const TextPool& pool_;

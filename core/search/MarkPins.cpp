@@ -10,7 +10,6 @@ namespace {
 // One token of a pin list, as the texts a pin's part must equal: the whole token (any pin of
 // that part), or what stands before its last "." when the rest is a pin number (that pin only).
 struct PinSpec {
-    bool empty = false;
     int whole = TextMatcher::kNone;   // index of the whole token among the matcher's texts
     int prefix = TextMatcher::kNone;  // index of the text before the last "."
     int16_t pin = 0;
@@ -34,9 +33,10 @@ public:
         lastIndex_ = -1;
         if (parts_.isPlaceholder()) return lastIndex_;
         const QString& name = board_.text(part);
+        const uint32_t hash = board_.texts.upperHash(part);  // equal texts, equal fingerprints
         for (size_t i = 0; i < parts_.size(); ++i) {
             const TextId id = parts_.info(i).name;
-            if (id == part || board_.text(id) == name) {
+            if (id == part || (board_.texts.upperHash(id) == hash && board_.text(id) == name)) {
                 lastIndex_ = static_cast<int>(i);
                 break;
             }
@@ -70,8 +70,7 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
     for (const QStringView token : tokens) {
         PinSpec spec;
         if (token.isEmpty()) {
-            spec.empty = true;
-            ++j;
+            ++j;  // counts as found; matches nothing
         } else {
             spec.whole = indexOf(texts, token);
             // The pin number's text holds no ".", so only the last one can separate it.
