@@ -4,15 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "DialogFont.h"
+#include "DialogTwips.h"
 #include "SurfaceWidget.h"
 
 namespace quillon {
 namespace {
-
-void placeTwips(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(twipsToPixels(w, left), twipsToPixels(w, top), twipsToPixels(w, width),
-                   twipsToPixels(w, height));
-}
 
 bool isEnter(const QKeyEvent* key) {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -32,16 +29,15 @@ FindDialog::FindDialog(QWidget* owner, const QString& caption, const QString& pr
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(caption);
-    // The form's own font, as the main window's controls without one of their own.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
-    setFont(font);
+    setFont(dialogFont());
+    // 4680 x 3195 twips is the client area: below a title bar the OK button (its bottom edge at
+    // 3015) would not fit an outer size that small.
     setFixedSize(twipsToPixels(this, 4680), twipsToPixels(this, 3195));
 
     auto* eg = new QLabel(prompt, this);
     eg->setObjectName(QStringLiteral("lblEg"));
     eg->setWordWrap(false);  // one line, cut off at the label's right edge
-    placeTwips(eg, 120, 120, 3975, 255);
+    setTwipsGeometry(eg, 120, 120, 3975, 255);
 
     const char* labelNames[] = {"Label1", "Label2", "Label3"};
     const char* labelTexts[] = {"1's", "2's", "3's"};
@@ -50,16 +46,16 @@ FindDialog::FindDialog(QWidget* owner, const QString& caption, const QString& pr
         const double top = 600 + 480 * double(i);
         auto* label = new QLabel(QString::fromLatin1(labelTexts[i]), this);
         label->setObjectName(QString::fromLatin1(labelNames[i]));
-        placeTwips(label, 120, top, 975, 255);
+        setTwipsGeometry(label, 120, top, 975, 255);
         boxes_[i] = new FindBox(initial[i], this);
         boxes_[i]->setObjectName(QString::fromLatin1(boxNames[i]));
-        placeTwips(boxes_[i], 1200, top, 3255, 285);
+        setTwipsGeometry(boxes_[i], 1200, top, 3255, 285);
         // The dialog sees the keys of its boxes first.
         boxes_[i]->installEventFilter(this);
     }
     ok_ = new QPushButton(QStringLiteral("&OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
-    placeTwips(ok_, 1680, 2640, 1335, 375);
+    setTwipsGeometry(ok_, 1680, 2640, 1335, 375);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     setTabOrder(boxes_[0], boxes_[1]);
