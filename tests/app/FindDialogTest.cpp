@@ -42,7 +42,8 @@ struct LoadedWindow {
                                     quillon::test::boardTables(quillon::test::exampleBoard()));
         w.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        w.openChosenFile(path);
+        w.openChosenFile(path);  // read on a thread of its own, shown once read
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !w.viewer().loading(); }));
         EXPECT_TRUE(w.viewer().model().loaded());
     }
     const quillon::Marks& marks() { return w.viewer().model().marks; }

@@ -2,7 +2,9 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 #include "Commands.h"
 
@@ -44,9 +46,15 @@ QString pictureExpected(const QString& text) {
 int main(int argc, char** argv) {
     using namespace quillon::qlntool;
     // `run` draws the board as the viewer does, names included, and text needs a GUI
-    // application: one on the offscreen platform, which needs no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
+    // application: one on the offscreen platform, which needs no display. The other commands
+    // keep a plain one, which says nothing of the desktop on stderr.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && std::strcmp(argv[1], "run") == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty()) {
