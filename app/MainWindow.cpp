@@ -14,10 +14,12 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "BoardPointer.h"
 #include "FindDialog.h"
 #include "KeyPreview.h"
 #include "LoadProgress.h"
 #include "Logo.h"
+#include "NailDetailWindow.h"
 #include "OncePerFrame.h"
 #include "OpenDialog.h"
 #include "SurfaceWidget.h"
@@ -96,7 +98,10 @@ void MainWindow::createControls() {
     rightMouseBox_->setFont(sansSerif(8, false));
     placeTwips(rightMouseBox_, 120, 360, 2655, 195);
     rightMouseBox_->setEnabled(false);
-    connect(rightMouseBox_, &QCheckBox::clicked, this, [this] { focusBoardPicture(); });
+    connect(rightMouseBox_, &QCheckBox::clicked, this, [this](bool ticked) {
+        viewer_.setRightMouseEnabled(ticked);
+        focusBoardPicture();
+    });
 
     boardPicture_ = new SurfaceWidget(pic, central_);
     boardPicture_->setObjectName(QStringLiteral("Picture1"));
@@ -104,6 +109,7 @@ void MainWindow::createControls() {
     boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
                                     boardPictureRect_.width, boardPictureRect_.height);
     boardPicture_->setEnabled(false);
+    new BoardPointer(boardPicture_, viewer_);
 
     logoImage_ = new QLabel(central_);
     logoImage_->setObjectName(QStringLiteral("Image1"));
@@ -237,6 +243,13 @@ void MainWindow::showLoadProgress(const QString& path) {
 
 void MainWindow::loadEnded() {
     loadProgress_->ended();
+}
+
+void MainWindow::showNailDetail(const NailDetail& detail) {
+    qCInfo(quillonTrace).noquote()
+        << "nailDetail:" << detail.nail << detail.net << detail.lines.join(QLatin1Char(','));
+    if (!nailDetail_) nailDetail_ = new NailDetailWindow(this);
+    nailDetail_->showDetail(detail);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

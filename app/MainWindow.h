@@ -17,6 +17,7 @@ namespace quillon {
 
 class LoadProgress;
 class OncePerFrame;
+class NailDetailWindow;
 class SurfaceWidget;
 
 class MainWindow : public QMainWindow, public WindowInterface {
@@ -30,6 +31,8 @@ public:
     SurfaceWidget* boardPicture() const { return boardPicture_; }
     SurfaceWidget* navigatorWidget() const { return navigatorPicture_; }
     QString statusText() const;
+    // frmNailDetail, none until the first right click on a nail.
+    NailDetailWindow* nailDetailWindow() const { return nailDetail_; }
 
     // WindowInterface
     void showMessage(const QString& text, MessageIcon icon) override;
@@ -50,6 +53,7 @@ public:
     void loadStarted() override;
     void showLoadProgress(const QString& path) override;
     void loadEnded() override;
+    void showNailDetail(const NailDetail& detail) override;
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);
@@ -81,6 +85,7 @@ private:
     QLabel* logoImage_ = nullptr;
     QLabel* statusPanel_ = nullptr;
     QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
+    NailDetailWindow* nailDetail_ = nullptr;
     QImage logo_;
     TwipsRect boardPictureRect_ = kPictureCreated;
     TwipsRect navigatorRect_ = kNavigatorCreated;

@@ -26,6 +26,19 @@ void Marks::setColor(Board& board, Side side, RecordKind kind, int index, Palett
     }
 }
 
+PaletteIndex Marks::colorOf(const Board& board, Side side, RecordKind kind, int index) {
+    const Face& face = board.face(side);
+    switch (kind) {
+        case RecordKind::Pin:
+            return inRange(face.pins, index) ? face.pins.color(size_t(index)) : PaletteIndex(-1);
+        case RecordKind::Part:
+            return inRange(face.parts, index) ? face.parts.color(size_t(index)) : PaletteIndex(-1);
+        case RecordKind::Nail:
+            return inRange(face.nails, index) ? face.nails.color(size_t(index)) : PaletteIndex(-1);
+    }
+    return -1;
+}
+
 void Marks::mark(Board& board, Side side, RecordKind kind, int index, PaletteIndex color) {
     setColor(board, side, kind, index, color);
     lists_[slot(side, kind)].append(index);
@@ -41,6 +54,17 @@ void Marks::markAlone(Board& board, Side side, RecordKind kind, int index, Palet
 void Marks::unmark(Board& board, Side side, RecordKind kind, int index, const Settings& settings) {
     setColor(board, side, kind, index, normalColor(kind, settings));
     lists_[slot(side, kind)].remove(index);
+}
+
+bool Marks::togglePick(Board& board, Side side, RecordKind kind, int index,
+                       const Settings& settings) {
+    const PaletteIndex pick = pickColor(kind, settings);
+    if (colorOf(board, side, kind, index) == pick) {
+        unmark(board, side, kind, index, settings);
+        return false;
+    }
+    mark(board, side, kind, index, pick);
+    return true;
 }
 
 void Marks::clear(Board& board, RecordKind kind, const Settings& settings) {

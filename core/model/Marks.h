@@ -26,6 +26,10 @@ public:
     // Gives the record its normal colour back and takes every entry of its index out of its
     // list (whole entries: taking out 1 leaves 12 alone).
     void unmark(Board& board, Side side, RecordKind kind, int index, const Settings& settings);
+    // The pick's toggle: a record in the pick colour is unmarked; one in any other colour (its
+    // normal one, or a search's) is marked in the pick colour, so that it may stand in its list
+    // twice. Returns whether the record is picked now.
+    bool togglePick(Board& board, Side side, RecordKind kind, int index, const Settings& settings);
 
     // Every record listed on either face (top list first) back to its normal colour, in list
     // order (an index listed twice is set twice); both lists emptied. Nothing is redrawn.
@@ -40,6 +44,9 @@ public:
     static PaletteIndex normalColor(RecordKind kind, const Settings& settings) {
         return kind == RecordKind::Part ? settings.partBaseColor : settings.baseColor;
     }
+    static PaletteIndex pickColor(RecordKind kind, const Settings& settings) {
+        return kind == RecordKind::Part ? settings.partPickColor : settings.pickColor;
+    }
 
 private:
     static size_t slot(Side side, RecordKind kind) {
@@ -47,6 +54,7 @@ private:
     }
     void clear(Board& board, RecordKind kind, const Settings& settings);
     static void setColor(Board& board, Side side, RecordKind kind, int index, PaletteIndex color);
+    static PaletteIndex colorOf(const Board& board, Side side, RecordKind kind, int index);
 
     std::array<IndexList, 6> lists_;
 };

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+#include "interaction/NailDetail.h"
+
 namespace quillon {
 
 enum class MessageIcon { None, Error };
@@ -65,6 +67,9 @@ public:
     virtual void loadStarted() {}
     virtual void showLoadProgress(const QString& path) { (void)path; }
     virtual void loadEnded() {}
+    // The nail detail window (frmNailDetail), modeless: made at its first use and kept, filled
+    // with detail, shown, and brought forward.
+    virtual void showNailDetail(const NailDetail& detail) = 0;
 };
 
 }  // namespace quillon

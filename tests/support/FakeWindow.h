@@ -23,6 +23,8 @@ struct FakeWindow : WindowInterface {
     QString status, caption = QStringLiteral("No Image"), face = QStringLiteral("No image");
     bool navVisible = false, enabled = false, focused = false;
     int busyDepth = 0, busyCalls = 0, surfaceUpdates = 0;
+    std::optional<NailDetail> nailDetail;  // what the nail detail window shows, once shown
+    int nailDetailShows = 0;
 
     std::function<void(const QString&)> onMessage;  // runs while the message is up
     // Loads off the user-interface thread: how often each was told, and the file the progress
@@ -90,6 +92,10 @@ struct FakeWindow : WindowInterface {
         QPainter painter(&page);
         draw(painter);
         return printOutcome;
+    }
+    void showNailDetail(const NailDetail& detail) override {
+        nailDetail = detail;
+        ++nailDetailShows;
     }
 
     QStringList messageTexts() const {

@@ -34,6 +34,14 @@ QJsonObject marksJson(const Marks& marks) {
     return out;
 }
 
+// The nail detail window's labels and lines, or null while it has never been shown.
+QJsonValue nailDetailJson(const std::optional<NailDetail>& detail) {
+    if (!detail) return QJsonValue::Null;
+    return QJsonObject{{QStringLiteral("labNail"), detail->nail},
+                       {QStringLiteral("labNet"), detail->net},
+                       {QStringLiteral("lines"), QJsonArray::fromStringList(detail->lines)}};
+}
+
 }  // namespace
 
 int runRun(const QStringList& args) {
@@ -84,7 +92,7 @@ int runRun(const QStringList& args) {
     }
     out.insert(QStringLiteral("status"), window.status);
     out.insert(QStringLiteral("marks"), marksJson(viewer.model().marks));
-    out.insert(QStringLiteral("nailDetail"), QJsonValue::Null);
+    out.insert(QStringLiteral("nailDetail"), nailDetailJson(window.nailDetail));
     out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);
     out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(window.messages));
     printJson(out);

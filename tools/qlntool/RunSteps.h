@@ -24,14 +24,17 @@ struct StepKind {
     void (*run)(RunContext& context, QStringView argument);
 };
 
-// Every step qlntool run knows.
+// The view steps (RunSteps.cpp).
 const std::vector<StepKind>& stepKinds();
 
 // The search and key steps (SearchSteps.cpp).
 const std::vector<StepKind>& searchStepKinds();
 
-// The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
-// receives what follows the first colon.
+// The steps of the pointer on the board picture (PointerSteps.cpp).
+const std::vector<StepKind>& pointerStepKinds();
+
+// The step of any table named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none.
+// argument receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);
 
 // Whether text is "X,Y" with two numbers.

@@ -20,6 +20,8 @@ public:
     bool navigatorShown = false;
     bool commandsEnabled = false;
     std::deque<QString> answers;  // input box answers, in order; a cancel once used up
+    // The nail detail window's contents, once shown.
+    std::optional<NailDetail> nailDetail;
 
     void showMessage(const QString& text, MessageIcon) override { messages.append(text); }
     QString inputBox(const QString&, const QString&, const QString&) override {
@@ -54,6 +56,7 @@ public:
     PrintOutcome printPage(const QString&, const PageDrawing&) override {
         return {PrintOutcome::Result::Failed, QStringLiteral("qlntool run cannot print.")};
     }
+    void showNailDetail(const NailDetail& detail) override { nailDetail = detail; }
 };
 
 }  // namespace quillon::qlntool

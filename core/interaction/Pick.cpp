@@ -1,0 +1,85 @@
+#include "interaction/Pick.h"
+
+namespace quillon {
+
+double pickTolerance(const BoardModel& model) {
+    return static_cast<double>(model.view.zoomScale) / model.settings.pinSize;
+}
+
+template <class Info>
+std::optional<size_t> firstUnder(const RecordSet<Point, Info>& set, float px, float py, double h) {
+    if (set.isPlaceholder()) return std::nullopt;
+    const auto& places = set.places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Point& p = places[i];
+        // Each bound in double, rounded to single precision, against the single-precision point.
+        if (static_cast<float>(p.x - h) < px && static_cast<float>(p.x + h) > px &&
+            static_cast<float>(p.y - h) < py && static_cast<float>(p.y + h) > py)
+            return i;
+    }
+    return std::nullopt;
+}
+
+template std::optional<size_t> firstUnder(const PinRecords&, float, float, double);
+template std::optional<size_t> firstUnder(const NailRecords&, float, float, double);
+
+std::optional<size_t> firstPartUnder(const PartRecords& parts, float px, float py) {
+    if (parts.isPlaceholder()) return std::nullopt;
+    const double x = px, y = py;
+    const auto& places = parts.places();
+    for (size_t i = 0; i < places.size(); ++i) {
+        const Box& b = places[i];
+        // Strictly between the two bounds, whichever is the smaller after turns and rotations.
+        if ((x - b.x2) * (x - b.x1) < 0 && (y - b.y2) * (y - b.y1) < 0) return i;
+    }
+    return std::nullopt;
+}
+
+QString pinReadOut(const Board& board, const PinRecords& pins, size_t i) {
+    const PinInfo& p = pins.info(i);
+    return QStringLiteral("Part:") + board.text(p.part) + QStringLiteral("  Pin:") +
+           board.text(p.name) + QStringLiteral("  Net:") + board.text(p.net);
+}
+
+QString nailReadOut(const Board& board, const NailRecords& nails, size_t i) {
+    const NailInfo& n = nails.info(i);
+    return QStringLiteral("Nail:") + board.text(n.nail) + QStringLiteral("  Type:") +
+           board.text(n.type) + QStringLiteral("  Grid:") + board.text(n.grid) +
+           QStringLiteral("  Net:") + board.text(n.netName);
+}
+
+QString partReadOut(const Board& board, const PartRecords& parts, size_t i) {
+    return QStringLiteral("Part:") + board.text(parts.info(i).name);
+}
+
+std::optional<QString> ReportPinOrNailAt(BoardModel& model, float px, float py) {
+    if (!model.loaded()) return std::nullopt;
+    Board& board = *model.board;
+    const Side side = model.view.side();
+    const Face& face = board.face(side);
+    const double h = pickTolerance(model);
+    std::optional<QString> readOut;
+    if (const auto pin = firstUnder(face.pins, px, py, h)) {
+        model.marks.togglePick(board, side, RecordKind::Pin, int(*pin), model.settings);
+        readOut = pinReadOut(board, face.pins, *pin);
+    }
+    // Always made, whether or not a pin was hit; a nail's read-out replaces the pin's.
+    if (const auto nail = firstUnder(face.nails, px, py, h)) {
+        model.marks.togglePick(board, side, RecordKind::Nail, int(*nail), model.settings);
+        readOut = nailReadOut(board, face.nails, *nail);
+    }
+    return readOut;
+}
+
+std::optional<QString> ReportPartAt(BoardModel& model, float px, float py) {
+    if (!model.loaded()) return std::nullopt;
+    Board& board = *model.board;
+    const Side side = model.view.side();
+    const auto part = firstPartUnder(board.face(side).parts, px, py);
+    if (!part) return std::nullopt;
+    model.marks.ClearPartMarks(board, model.settings);
+    model.marks.mark(board, side, RecordKind::Part, int(*part), model.settings.partPickColor);
+    return partReadOut(board, board.face(side).parts, *part);
+}
+
+}  // namespace quillon
