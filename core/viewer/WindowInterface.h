@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-class QPainter;
-
 #include "interaction/NailDetail.h"
+
+class QPainter;
 
 namespace quillon {
 
@@ -68,8 +68,8 @@ public:
     virtual void showLoadProgress(const QString& path) { (void)path; }
     virtual void loadEnded() {}
     // The nail detail window (frmNailDetail), modeless: made at its first use and kept, filled
-    // with detail, shown, and brought forward.
-    virtual void showNailDetail(const NailDetail& detail) = 0;
+    // with detail, shown, and brought forward. A window without it shows nothing.
+    virtual void showNailDetail(const NailDetail& detail) { (void)detail; }
 };
 
 }  // namespace quillon

@@ -32,30 +32,17 @@ const std::vector<StepKind>& stepKinds() {
     return kinds;
 }
 
-namespace {
-
-// The tables of steps: this file's, then those kept in files of their own.
-const std::vector<const std::vector<StepKind>*>& stepTables() {
-    static const std::vector<const std::vector<StepKind>*> tables = {
-        &stepKinds(),
-        &searchStepKinds(),
-        &pointerStepKinds(),
-    };
-    return tables;
-}
-
-}  // namespace
-
 const StepKind* findStep(QStringView text, QStringView& argument) {
     const qsizetype colon = text.indexOf(u':');
     const QStringView name = colon < 0 ? text : text.left(colon);
     argument = colon < 0 ? QStringView() : text.mid(colon + 1);
-    for (const auto* table : stepTables())
+    for (const auto* table : {&stepKinds(), &searchStepKinds(), &pointerStepKinds()}) {
         for (const StepKind& k : *table) {
             if (name != QLatin1String(k.name)) continue;
             if (!k.accepts) return colon < 0 ? &k : nullptr;
             return colon >= 0 && k.accepts(argument) ? &k : nullptr;
         }
+    }
     return nullptr;
 }
 

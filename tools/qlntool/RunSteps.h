@@ -24,17 +24,17 @@ struct StepKind {
     void (*run)(RunContext& context, QStringView argument);
 };
 
-// The view steps (RunSteps.cpp).
+// Every step qlntool run knows.
 const std::vector<StepKind>& stepKinds();
 
 // The search and key steps (SearchSteps.cpp).
 const std::vector<StepKind>& searchStepKinds();
 
-// The steps of the pointer on the board picture (PointerSteps.cpp).
+// The pointer steps on the board picture (PointerSteps.cpp).
 const std::vector<StepKind>& pointerStepKinds();
 
-// The step of any table named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none.
-// argument receives what follows the first colon.
+// The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
+// receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);
 
 // Whether text is "X,Y" with two numbers.
