@@ -136,3 +136,21 @@ TEST(Marks, AnIndexThatIsNoRecordIsPassedOver) {
 static_assert(!std::is_assignable_v<decltype(std::declval<PinRecords&>().color(0)), PaletteIndex>);
 static_assert(std::is_same_v<decltype(std::declval<PinRecords&>().colors()),
                              const std::vector<PaletteIndex>&>);
+
+TEST(Marks, TogglePickPicksWhatIsNotPickedAndUnpicksWhatIs) {
+    const Settings s;
+    Board b = threeOfEach(s);
+    Marks marks;
+    EXPECT_TRUE(marks.togglePick(b, Side::Top, RecordKind::Nail, 1, s));
+    EXPECT_EQ(b.top.nails.color(1), s.pickColor);
+    EXPECT_EQ(marks.list(Side::Top, RecordKind::Nail).text(), QStringLiteral(" 1"));
+    EXPECT_FALSE(marks.togglePick(b, Side::Top, RecordKind::Nail, 1, s));
+    EXPECT_EQ(b.top.nails.color(1), s.baseColor);
+    EXPECT_TRUE(marks.list(Side::Top, RecordKind::Nail).isEmpty());
+
+    // A search's colour is not the pick colour: picked, and listed a second time.
+    marks.mark(b, Side::Bottom, RecordKind::Pin, 2, s.findColors[0]);
+    EXPECT_TRUE(marks.togglePick(b, Side::Bottom, RecordKind::Pin, 2, s));
+    EXPECT_EQ(marks.list(Side::Bottom, RecordKind::Pin).text(), QStringLiteral(" 2 2"));
+    EXPECT_EQ(b.bottom.pins.color(2), s.pickColor);
+}
