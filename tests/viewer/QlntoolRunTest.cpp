@@ -48,8 +48,8 @@ TEST(QlntoolRun, CarriesOutTheStepsInOrderAndPrintsTheState) {
     EXPECT_EQ(loaded.json[QStringLiteral("marks")].toObject()[QStringLiteral("topPinMarks")],
               QString());
 
-    const RunResult r = qlntoolRun(board, {QStringLiteral("zoom-in"), QStringLiteral("turn"),
-                                     QStringLiteral("pan:10,-20")});
+    const RunResult r = qlntoolRun(
+        board, {QStringLiteral("zoom-in"), QStringLiteral("turn"), QStringLiteral("pan:10,-20")});
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.json[QStringLiteral("zoomScale")].toInt(), 1620);
     EXPECT_FALSE(r.json[QStringLiteral("showingTop")].toBool());
@@ -79,4 +79,87 @@ TEST(QlntoolRun, AFailedLoadPrintsItsMessageAndFails) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.json[QStringLiteral("error")].toString(),
               QStringLiteral("Can't find the file ") + missing);
+}
+
+TEST(QlntoolRun, PointerStepsPickZoomAndListTheNetOfANail) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
+    const RunResult loaded = qlntoolRun(board, {});
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.errors.toStdString();
+    const auto at = [&](const char* array, int i) {
+        const QJsonObject r = loaded.json[QLatin1String(array)].toArray()[i].toObject();
+        return QStringLiteral("%1,%2")
+            .arg(r[QStringLiteral("x")].toDouble())
+            .arg(r[QStringLiteral("y")].toDouble());
+    };
+    const QString pin = at("topPins", 1);    // U1 pin 2 on VCC
+    const QString nail = at("topNails", 0);  // N1 on GND, over U1 pin 1
+
+    const RunResult clicked = qlntoolRun(board, {QStringLiteral("click:") + pin});
+    EXPECT_EQ(clicked.json[QStringLiteral("status")].toString(),
+              QStringLiteral("Part:U1  Pin:2  Net:VCC"));
+    EXPECT_EQ(clicked.json[QStringLiteral("marks")].toObject()[QStringLiteral("topPinMarks")],
+              QStringLiteral(" 1"));
+    EXPECT_EQ(
+        clicked.json[QStringLiteral("topPins")].toArray()[1].toObject()[QStringLiteral("color")],
+        10);
+
+    // Unticked, a right click only redraws; ticked, it lists the nail's net.
+    const RunResult unticked = qlntoolRun(board, {QStringLiteral("rclick:") + nail});
+    EXPECT_TRUE(unticked.json[QStringLiteral("nailDetail")].isNull());
+    const RunResult detail =
+        qlntoolRun(board, {QStringLiteral("rightmouse:on"), QStringLiteral("rclick:") + nail});
+    ASSERT_EQ(detail.exitCode, 0);
+    EXPECT_EQ(detail.json[QStringLiteral("nailDetail")].toObject(),
+              (QJsonObject{{QStringLiteral("labNail"), QStringLiteral("Nail:N1")},
+                           {QStringLiteral("labNet"), QStringLiteral("Net:GND")},
+                           {QStringLiteral("lines"),
+                            QJsonArray{QStringLiteral("U1.1"), QStringLiteral("R1.1"),
+                                       QStringLiteral("N1"), QStringLiteral("N2")}}}));
+    EXPECT_EQ(detail.json[QStringLiteral("status")].toString(),
+              QStringLiteral("Nail:N1  Type:P100  Grid:A1  Net:GND"));
+    // Off again: the middle button does as the right one, and now only redraws.
+    const RunResult off =
+        qlntoolRun(board, {QStringLiteral("rightmouse:on"), QStringLiteral("rightmouse:off"),
+                           QStringLiteral("mclick:") + nail});
+    EXPECT_TRUE(off.json[QStringLiteral("nailDetail")].isNull());
+
+    // A double-click zooms by 2 and picks once; the wheel by a notch; a box zoom; a left drag.
+    const int scale = loaded.json[QStringLiteral("zoomScale")].toInt();
+    const RunResult dbl = qlntoolRun(board, {QStringLiteral("dblclick:") + pin});
+    EXPECT_EQ(dbl.json[QStringLiteral("zoomScale")].toInt(), scale * 2);
+    EXPECT_EQ(dbl.json[QStringLiteral("marks")].toObject()[QStringLiteral("topPinMarks")],
+              QStringLiteral(" 1"));
+    EXPECT_EQ(qlntoolRun(board, {QStringLiteral("rdblclick:4500,3000")})
+                  .json[QStringLiteral("zoomScale")]
+                  .toInt(),
+              scale / 2);
+    EXPECT_EQ(qlntoolRun(board, {QStringLiteral("wheel:4500,3000:240")})
+                  .json[QStringLiteral("zoomScale")]
+                  .toInt(),
+              scale * 2);
+    EXPECT_EQ(qlntoolRun(board, {QStringLiteral("rdrag:0,0:4500,3000")})
+                  .json[QStringLiteral("zoomScale")]
+                  .toInt(),
+              scale * 2);
+    const RunResult dragged = qlntoolRun(board, {QStringLiteral("drag:100,100:130,80")});
+    EXPECT_DOUBLE_EQ(dragged.json[QStringLiteral("centerX")].toDouble(),
+                     loaded.json[QStringLiteral("centerX")].toDouble() + 30);
+    EXPECT_DOUBLE_EQ(dragged.json[QStringLiteral("centerY")].toDouble(),
+                     loaded.json[QStringLiteral("centerY")].toDouble() - 20);
+}
+
+TEST(QlntoolRun, MalformedPointerStepsAreUsageErrors) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
+    for (const QString& step :
+         {QStringLiteral("click"), QStringLiteral("click:1"), QStringLiteral("click:1,x"),
+          QStringLiteral("rclick:nan,2"), QStringLiteral("dblclick:1,2:3,4"),
+          QStringLiteral("drag:1,2"), QStringLiteral("rdrag:1,2:3"), QStringLiteral("wheel:1,2"),
+          QStringLiteral("wheel:1,2:1.5"), QStringLiteral("rightmouse:yes"),
+          QStringLiteral("rightmouse")}) {
+        const RunResult r = qlntoolRun(board, {step});
+        EXPECT_EQ(r.exitCode, 2) << step.toStdString();
+        EXPECT_TRUE(r.errors.contains(step)) << r.errors.toStdString();
+    }
 }
