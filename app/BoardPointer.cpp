@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "SurfaceWidget.h"
+#include "Trace.h"
 #include "viewer/Viewer.h"
 
 namespace quillon {
@@ -39,6 +40,10 @@ void BoardPointer::press(const QMouseEvent* e) {
         lastMove_ = e->position();
         viewer_.MouseMove(0, float(at.x()), float(at.y()));
     }
+    qCInfo(quillonTrace).noquote() << QStringLiteral("pointer: press %1 at %2,%3")
+                                          .arg(int(e->button()))
+                                          .arg(at.x())
+                                          .arg(at.y());
     viewer_.MouseDown(int(e->button()), float(at.x()), float(at.y()));
 }
 
