@@ -1,6 +1,34 @@
 #include "interaction/Pick.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace quillon {
+namespace {
+
+// The pick test of one record: every bound worked out in double and rounded to single precision
+// before it is compared with the single-precision point.
+bool under(double x, double y, float px, float py, double h) {
+    return static_cast<float>(x - h)<px&& static_cast<float>(x + h)> px &&
+           static_cast<float>(y - h)<py&& static_cast<float>(y + h)> py;
+}
+
+// Whether a record of the run may be under the point; false only when none can be. The bounds
+// are the single-precision values of the run's coordinates, and every coordinate lies within
+// one step of its single-precision value; rounding is monotone, so a record's bounds lie
+// between those of the widened run bounds.
+bool mayBeUnder(const RunBounds& b, float px, float py, double h) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    return static_cast<float>(double(std::nextafter(b.minX, -kInf)) -
+                              h)<px&& static_cast<float>(double(std::nextafter(b.maxX, kInf)) + h)>
+               px &&
+           static_cast<float>(double(std::nextafter(b.minY, -kInf)) -
+                              h)<py&& static_cast<float>(double(std::nextafter(b.maxY, kInf)) + h)>
+               py;
+}
+
+}  // namespace
 
 double pickTolerance(const BoardModel& model) {
     return static_cast<double>(model.view.zoomScale) / model.settings.pinSize;
@@ -10,12 +38,15 @@ template <class Info>
 std::optional<size_t> firstUnder(const RecordSet<Point, Info>& set, float px, float py, double h) {
     if (set.isPlaceholder()) return std::nullopt;
     const auto& places = set.places();
-    for (size_t i = 0; i < places.size(); ++i) {
-        const Point& p = places[i];
-        // Each bound in double, rounded to single precision, against the single-precision point.
-        if (static_cast<float>(p.x - h) < px && static_cast<float>(p.x + h) > px &&
-            static_cast<float>(p.y - h) < py && static_cast<float>(p.y + h) > py)
-            return i;
+    const auto& runs = set.runs();
+    // Runs that cannot hold the point are passed over, in index order; without bounds for every
+    // run, every record is tested.
+    const bool haveRuns = runs.size() == runCount(places.size());
+    for (size_t run = 0; run * kRecordsPerRun < places.size(); ++run) {
+        if (haveRuns && !mayBeUnder(runs[run], px, py, h)) continue;
+        const size_t last = std::min(places.size(), (run + 1) * kRecordsPerRun);
+        for (size_t i = run * kRecordsPerRun; i < last; ++i)
+            if (under(places[i].x, places[i].y, px, py, h)) return i;
     }
     return std::nullopt;
 }

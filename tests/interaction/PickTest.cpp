@@ -2,9 +2,12 @@
 // selected, the read-outs, and what a pick must leave alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "BoardBuilder.h"
 #include "interaction/Pick.h"
 #include "model/BoardModel.h"
+#include "model/ViewTransform.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -204,4 +207,54 @@ TEST(Pick, TheBlankRecordOfAnEmptyResultIsNeverHit) {
     BoardModel empty;
     EXPECT_FALSE(ReportPinOrNailAt(empty, 0, 0));
     EXPECT_FALSE(ReportPartAt(empty, 0, 0));
+}
+
+TEST(Pick, PassingOverRunsOutOfReachFindsWhatTestingEveryRecordFinds) {
+    // Pins and nails in runs of 64 whose bounds the view transforms made, and the same records
+    // without bounds; points near records, on the bounds of the square, and far away.
+    PickFixture f;
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        // Clusters, as boards store their records part by part.
+        const double cx = 1000 + (i / 64) * 300 + next() * 200, cy = 500 + next() * 4000;
+        addPin(f.board(), Side::Top, cx, cy, 7);
+        if (i % 5 == 0) addNail(f.board(), Side::Top, cx + 3, cy - 2, 7);
+    }
+    addPin(f.board(), Side::Top, std::nan(""), 100, 7);
+    addPin(f.board(), Side::Top, 1e300, -1e300, 7);
+    f.finish();
+    PanCoordinates(f.board(), f.model.view, 0.25f, -0.5f);
+    BoardModel bare = f.model;
+    bare.board->top.pins.runs().clear();
+    bare.board->top.nails.runs().clear();
+    ASSERT_FALSE(f.board().top.pins.runs().empty());
+
+    const PinRecords& pins = f.board().top.pins;
+    const double h = pickTolerance(f.model);
+    int hits = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const Point& p = pins.place(size_t(next() * 2000));
+        const auto px = static_cast<float>(p.x + (next() * 2 - 1) * h * 1.5);
+        const auto py = static_cast<float>(p.y + (next() * 2 - 1) * h * 1.5);
+        const auto pin = firstUnder(pins, px, py, h);
+        EXPECT_EQ(pin, firstUnder(bare.board->top.pins, px, py, h)) << px << "," << py;
+        EXPECT_EQ(firstUnder(f.board().top.nails, px, py, h),
+                  firstUnder(bare.board->top.nails, px, py, h));
+        hits += pin.has_value();
+    }
+    // On the open square's edge exactly, and far away.
+    for (size_t i = 0; i < 200; ++i) {
+        const Point& p = pins.place(i);
+        for (const auto& [px, py] :
+             {std::pair{static_cast<float>(p.x + h), static_cast<float>(p.y)},
+              std::pair{static_cast<float>(p.x), static_cast<float>(p.y - h)},
+              std::pair{-1e30f, 5.0f}}) {
+            EXPECT_EQ(firstUnder(pins, px, py, h), firstUnder(bare.board->top.pins, px, py, h));
+        }
+    }
+    EXPECT_GT(hits, 5000) << "the points were near enough to hit often";
 }

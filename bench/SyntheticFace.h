@@ -1,0 +1,123 @@
+#pragma once
+// A synthetic board face for the benchmarks of drawing and pointing: a 1920 x 1000 pixel picture
+// at 96 dpi, pins on a grid at the load's framing, part boxes and nails, a few dozen marked.
+#include <QFont>
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "display/BoardRenderer.h"
+#include "display/DrawingSurface.h"
+#include "display/Navigator.h"
+#include "model/BoardModel.h"
+#include "model/Palette.h"
+#include "model/ViewTransform.h"
+
+namespace quillon::bench {
+
+constexpr int kPictureWidthPx = 1920;
+constexpr int kPictureHeightPx = 1000;
+constexpr float kW = kPictureWidthPx * 15.0f;  // twips at 96 dpi
+constexpr float kH = kPictureHeightPx * 15.0f;
+
+// A synthetic face at the load's framing: pins on a grid over 90 % of the picture, a pin radius
+// of a fifth of the pitch, a part box around every 8 pins, a nail at every 10th pin, a
+// rectangular outline with bevelled corners, and a few dozen marked records.
+struct Synthetic {
+    BoardModel model;
+    DrawingSurface picture;
+    DrawingSurface navigator;
+    BoardRenderer renderer;
+    std::optional<QImage> navigatorImage;
+
+    explicit Synthetic(int pins, double zoom = 1.0) {
+        picture.setDevice(96, 1);
+        picture.setOuterSize(kW, kH);
+        picture.setBackColor(qRgb(0, 0, 0));
+        picture.setForeColor(qRgb(255, 255, 0));
+        picture.setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+        navigator.setDevice(96, 1);
+        navigator.setOuterSize(kW / 7, kH / 7);
+        navigator.setBackColor(qRgb(0, 0, 0));
+        navigator.setForeColor(qRgb(255, 255, 255));
+
+        Board b;
+        const Settings& st = model.settings;
+        const double left = 0.05 * kW, top = 0.05 * kH, w = 0.9 * kW, h = 0.9 * kH;
+        // Whole parts to a row, so that no part box spans two rows.
+        const double idealPitch = std::sqrt(w * h / pins);
+        const int cols = 8 * static_cast<int>(std::ceil(w / idealPitch / 8));
+        const double pitch = w / cols;
+        model.view.zoomScale = static_cast<int32_t>(std::lround(pitch / 5 * st.pinSize));
+        // Marked records: 24 pins, 8 parts, 4 nails, spread over the board.
+        const size_t parts = size_t(pins) / 8;
+        const size_t nails = std::min<size_t>((size_t(pins) + 9) / 10, 32767);
+        const auto marked = [](size_t i, size_t n, size_t count) {
+            for (size_t k = 0; k < count; ++k)
+                if (i == k * n / count) return true;
+            return false;
+        };
+        b.top.pins.reserve(size_t(pins));
+        for (int i = 0; i < pins; ++i) {
+            const Point at{left + (i % cols + 0.5) * pitch, top + (i / cols + 0.5) * pitch};
+            PinInfo info;
+            info.pin = static_cast<int16_t>(i % 8 + 1);
+            info.name = b.texts.add(QString::number(i % 8 + 1));
+            info.part = b.texts.add(QStringLiteral("U%1").arg(i / 8));
+            info.net = b.texts.add(QStringLiteral("N%1").arg(i % 500));
+            info.layer = 1;
+            b.top.pins.append(at, marked(size_t(i), size_t(pins), 24) ? 10 : st.baseColor, info);
+            if (i % 8 == 7) {
+                const Point& first = b.top.pins.place(size_t(i - 7));
+                const Box box{first.x - pitch / 3, first.y - pitch / 3, at.x + pitch / 3,
+                              at.y + pitch / 3};
+                const size_t k = b.top.parts.size();
+                b.top.parts.append(box, marked(k, parts, 8) ? 10 : st.partBaseColor,
+                                   PartInfo{info.part});
+            }
+            if (i % 10 == 0 && b.top.nails.size() < 32767) {
+                const size_t k = b.top.nails.size();
+                NailInfo n;
+                n.nail = b.texts.add(QString::number(k + 1));
+                b.top.nails.append({at.x + pitch / 2, at.y + pitch / 2},
+                                   marked(k, nails, 4) ? 13 : st.baseColor, n);
+            }
+        }
+        b.bottom.pins.makePlaceholder();
+        b.bottom.parts.makePlaceholder();
+        b.bottom.nails.makePlaceholder();
+        const double e = pitch * 4;
+        const double ox[] = {left + e, left + w - e, left + w, left + w, left + w - e,
+                             left + e, left,         left,     left + e};
+        const double oy[] = {top,     top,         top + e, top + h - e, top + h,
+                             top + h, top + h - e, top + e, top};
+        for (int k = 0; k < 9; ++k) b.outline.push_back({ox[k], oy[k], 0.0, 1});
+        model.board = std::move(b);
+        ViewState& v = model.view;
+        v.showingTop = true;
+        v.centerX = kW / 2;
+        v.centerY = kH / 2;
+        v.boardWidth = kW * 0.9 / v.zoomScale;
+        v.boardHeight = kH * 0.9 / v.zoomScale;
+
+        // The navigator's background, as a load makes it: the outline at navigator scale.
+        navigatorImage = paintNavigatorBackground(model.board->outline, 7, navigator);
+
+        pan(0, 0);  // a load ends with the centring pan
+        if (zoom != 1.0) ZoomAbout(*model.board, v, static_cast<float>(zoom), kW / 2, kH / 2);
+    }
+
+    void pan(float dx, float dy) { PanCoordinates(*model.board, model.view, dx, dy); }
+    void redraw() { renderer.Redraw(model, false, picture, navigator, navigatorImage); }
+
+    size_t visiblePins() const {
+        size_t n = 0;
+        for (const Point& p : model.board->top.pins.places())
+            n += (p.x > 0 && p.x < kW && p.y > 0 && p.y < kH) ? 1 : 0;
+        return n;
+    }
+    double pinRadiusPx() const { return double(BoardRenderer::symbolSize(model)) / 15.0; }
+};
+
+}  // namespace quillon::bench

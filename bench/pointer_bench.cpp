@@ -1,0 +1,187 @@
+// The pointer on a 200,000-pin face in a 1920 x 1000 picture, against a bare clear of the same
+// image measured in the same run. Goals: ReportPinOrNailAt and ReportPartAt within 0.3 ms each in
+// the worst case (the point hits nothing, so no scan stops early); one rubber-band step (the
+// picture of the press shown again, one rectangle drawn over it, and the board picture's widget
+// painting it) within 1 ms, whatever the number of pins.
+//
+//   pointer_bench                     (medians of 15 repetitions and the ratios to the clear)
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "RatioReporter.h"
+#include "SurfaceWidget.h"
+#include "SyntheticFace.h"
+#include "interaction/MouseTools.h"
+#include "interaction/Pick.h"
+
+namespace {
+
+using namespace quillon;
+using namespace quillon::bench;
+
+Synthetic& board(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Synthetic>> boards;
+    auto& b = boards[name];
+    if (!b) {
+        if (name == "200k_fit") b = std::make_unique<Synthetic>(200000);
+        if (name == "32767_fit") b = std::make_unique<Synthetic>(32767);
+        // The same face without the bounds of its runs: a pick tests every record.
+        if (name == "200k_fit_no_runs") {
+            b = std::make_unique<Synthetic>(200000);
+            for (Face* f : {&b->model.board->top, &b->model.board->bottom}) {
+                f->pins.runs().clear();
+                f->parts.runs().clear();
+                f->nails.runs().clear();
+            }
+        }
+    }
+    return *b;
+}
+
+void BM_Clear(benchmark::State& state) {
+    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(qRgb(0, 0, 0));
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A point beside the board (every run of records lies away from it) and one amid its pins,
+// half-way between two of a row.
+struct Probe {
+    float x, y;
+};
+Probe offBoard() {
+    return {kW * 0.01f, kH * 0.5f};
+}
+Probe amidPins(const Synthetic& b) {
+    const PinRecords& pins = b.model.board->top.pins;
+    const Point& p = pins.place(pins.size() / 2);
+    const double pitch = pins.place(1).x - pins.place(0).x;
+    return {float(p.x + pitch / 2), float(p.y)};
+}
+
+template <class Pick>
+void pickNothing(benchmark::State& state, Probe at, Pick pick, const char* name = "200k_fit") {
+    Synthetic& b = board(name);
+    for (auto _ : state) {
+        const auto readOut = pick(b.model, at.x, at.y);
+        if (readOut) state.SkipWithError("the probe hit a record");
+        benchmark::DoNotOptimize(readOut);
+    }
+}
+
+void BM_ReportPinOrNailAt_200k_OffBoard(benchmark::State& state) {
+    pickNothing(state, offBoard(), ReportPinOrNailAt);
+}
+void BM_ReportPinOrNailAt_200k_AmidPins(benchmark::State& state) {
+    pickNothing(state, amidPins(board("200k_fit")), ReportPinOrNailAt);
+}
+void BM_ReportPinOrNailAt_200k_EveryRecord(benchmark::State& state) {
+    pickNothing(state, amidPins(board("200k_fit")), ReportPinOrNailAt, "200k_fit_no_runs");
+}
+void BM_ReportPartAt_200k_OffBoard(benchmark::State& state) {
+    pickNothing(state, offBoard(), ReportPartAt);
+}
+void BM_ReportPartAt_200k_AmidPins(benchmark::State& state) {
+    // Between two parts of a row: no box holds it.
+    const Synthetic& b = board("200k_fit");
+    const PartRecords& parts = b.model.board->top.parts;
+    const Box& box = parts.place(parts.size() / 2);
+    const Box& next = parts.place(parts.size() / 2 + 1);
+    pickNothing(state, {float((box.x2 + next.x1) / 2), float((box.y1 + box.y2) / 2)}, ReportPartAt);
+}
+
+// The board picture's side of the tools: the synthetic face, its picture and the widget that
+// shows it.
+class BenchHost : public ToolHost {
+public:
+    BenchHost(Synthetic& b, SurfaceWidget& widget) : b_(b), widget_(widget) {}
+    const BoardModel& model() const override { return b_.model; }
+    DrawingSurface& picture() override { return b_.picture; }
+    void pictureChanged() override { widget_.repaint(); }
+    bool rightMouseEnabled() const override { return false; }
+    void PanBy(float dx, float dy) override {
+        b_.pan(dx, dy);
+        Redraw();
+    }
+    bool ZoomAbout(float factor, float cx, float cy) override {
+        return quillon::ZoomAbout(*b_.model.board, b_.model.view, factor, cx, cy);
+    }
+    void Redraw() override {
+        b_.redraw();
+        widget_.repaint();
+    }
+    void ReportPinOrNailAt(float, float) override {}
+    void ReportPartAt(float, float) override {}
+    void ClearNailMarks() override {}
+    void ShowNailDetail() override {}
+
+private:
+    Synthetic& b_;
+    SurfaceWidget& widget_;
+};
+
+// One move of a right drag, as the window makes it: the band of the last move goes, the new one
+// is drawn over the picture of the press, and the widget paints the picture.
+void bandSteps(benchmark::State& state, const std::string& name) {
+    Synthetic& b = board(name);
+    b.redraw();
+    SurfaceWidget widget(b.picture, nullptr);
+    widget.setTwipsGeometry(0, 0, kW, kH);
+    widget.show();
+    QCoreApplication::processEvents();
+    BenchHost host(b, widget);
+    MouseTools tools(host);
+    tools.MouseMove(0, kW * 0.2f, kH * 0.2f);
+    tools.MouseDown(kRightButton, kW * 0.2f, kH * 0.2f);
+    float x = kW * 0.7f;
+    for (auto _ : state) {
+        tools.MouseMove(kRightButton, x, kH * 0.8f);
+        x = x == kW * 0.7f ? kW * 0.75f : kW * 0.7f;
+    }
+    tools.MouseUp(kRightButton, x, kH * 0.8f);
+    state.counters["widget_px"] = double(widget.width()) * widget.height();
+}
+void BM_BandStep_200k(benchmark::State& state) {
+    bandSteps(state, "200k_fit");
+}
+void BM_BandStep_32767(benchmark::State& state) {
+    bandSteps(state, "32767_fit");
+}
+
+constexpr int kRepetitions = 15;
+#define POINTER_BENCHMARK(name)      \
+    BENCHMARK(name)                  \
+        ->Repetitions(kRepetitions)  \
+        ->ReportAggregatesOnly(true) \
+        ->Unit(benchmark::kMillisecond)
+POINTER_BENCHMARK(BM_Clear);
+POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_OffBoard);
+POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_AmidPins);
+POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_EveryRecord);
+POINTER_BENCHMARK(BM_ReportPartAt_200k_OffBoard);
+POINTER_BENCHMARK(BM_ReportPartAt_200k_AmidPins);
+POINTER_BENCHMARK(BM_BandStep_200k);
+POINTER_BENCHMARK(BM_BandStep_32767);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
