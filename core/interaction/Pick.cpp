@@ -7,11 +7,17 @@
 namespace quillon {
 namespace {
 
-// The pick test of one record: every bound worked out in double and rounded to single precision
-// before it is compared with the single-precision point.
+// The pick test, of one record (left = right = x, top = bottom = y) or of the widened bounds of a
+// run: every bound worked out in double and rounded to single precision before it is compared
+// with the single-precision point.
+bool under(double left, double right, double top, double bottom, float px, float py, double h) {
+    const auto x1 = static_cast<float>(left - h), x2 = static_cast<float>(right + h);
+    const auto y1 = static_cast<float>(top - h), y2 = static_cast<float>(bottom + h);
+    return x1 < px && x2 > px && y1 < py && y2 > py;
+}
+
 bool under(double x, double y, float px, float py, double h) {
-    return static_cast<float>(x - h)<px&& static_cast<float>(x + h)> px &&
-           static_cast<float>(y - h)<py&& static_cast<float>(y + h)> py;
+    return under(x, x, y, y, px, py, h);
 }
 
 // Whether a record of the run may be under the point; false only when none can be. The bounds
@@ -20,12 +26,9 @@ bool under(double x, double y, float px, float py, double h) {
 // between those of the widened run bounds.
 bool mayBeUnder(const RunBounds& b, float px, float py, double h) {
     constexpr float kInf = std::numeric_limits<float>::infinity();
-    return static_cast<float>(double(std::nextafter(b.minX, -kInf)) -
-                              h)<px&& static_cast<float>(double(std::nextafter(b.maxX, kInf)) + h)>
-               px &&
-           static_cast<float>(double(std::nextafter(b.minY, -kInf)) -
-                              h)<py&& static_cast<float>(double(std::nextafter(b.maxY, kInf)) + h)>
-               py;
+    const double left = std::nextafter(b.minX, -kInf), right = std::nextafter(b.maxX, kInf);
+    const double top = std::nextafter(b.minY, -kInf), bottom = std::nextafter(b.maxY, kInf);
+    return under(left, right, top, bottom, px, py, h);
 }
 
 }  // namespace

@@ -258,3 +258,15 @@ TEST(Pick, PassingOverRunsOutOfReachFindsWhatTestingEveryRecordFinds) {
     }
     EXPECT_GT(hits, 5000) << "the points were near enough to hit often";
 }
+
+TEST(Pick, ARunIsPassedOverOnlyWhenNoneOfItsRecordsCanBeUnderThePoint) {
+    // The run's bounds hold the single-precision 1,000,000, but the pin lies at 999,999.97:
+    // 999,999.97 - h rounds to 999,990 below the point, 1,000,000 - h to 999,990.0625, the point.
+    PickFixture f;
+    addPin(f.board(), Side::Top, 1e6 - 0.03, 500, 7);
+    f.finish();
+    PanCoordinates(f.board(), f.model.view, 0, 0);
+    ASSERT_EQ(f.board().top.pins.runs().size(), 1u);
+    EXPECT_EQ(f.board().top.pins.runs()[0].minX, 1e6f);
+    EXPECT_EQ(firstUnder(f.board().top.pins, 999990.0625f, 500, 9.95875), 0u);
+}
