@@ -30,9 +30,20 @@ void SurfaceWidget::setTwipsGeometry(float left, float top, float width, float h
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    const QImage shown = surface_.composed();
-    p.fillRect(event->rect(), QColor::fromRgb(surface_.backColor()));
-    p.drawImage(QPointF(0, 0), shown);
+    const DrawingSurface& s = surface_;
+    const QImage& image = s.image();
+    // The persistent image, the back colour where it does not reach, and the on-screen layer's
+    // drawing (a rubber band) over it where there is any.
+    const QRectF covered(QPointF(0, 0), image.deviceIndependentSize());
+    const QRegion uncovered = QRegion(event->rect()) - covered.toAlignedRect();
+    for (const QRect& r : uncovered) p.fillRect(r, QColor::fromRgb(s.backColor()));
+    p.drawImage(QPointF(0, 0), image);
+    if (s.hasOverlay() && s.overlay()) {
+        const double dpr = s.overlay()->devicePixelRatio();
+        for (const QRect& r : s.overlayRects())
+            p.drawImage(QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr),
+                        *s.overlay(), r);
+    }
 }
 
 }  // namespace quillon

@@ -101,6 +101,7 @@ void DrawingSurface::resizeImage() {
     image_ = next;
     forgetPixels();
     overlay_.reset();
+    overlayRects_.clear();
     overlayShown_ = false;
 }
 
@@ -133,15 +134,43 @@ QImage& DrawingSurface::target() {
     forgetPixels();
     if (autoRedraw_) return image_;
     if (!overlay_ || overlay_->size() != image_.size()) {
+        // Made transparent once; afterwards a clear empties only what was drawn.
         overlay_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
         overlay_->setDevicePixelRatio(dpr_);
-        overlayShown_ = false;
-    }
-    if (!overlayShown_) {
         overlay_->fill(0);
-        overlayShown_ = true;
     }
+    overlayShown_ = true;
     return *overlay_;
+}
+
+void DrawingSurface::damageOverlay(const QRect& r) {
+    const QRect clipped = r.intersected(QRect(QPoint(0, 0), image_.size()));
+    if (!clipped.isEmpty()) overlayRects_.push_back(clipped);
+}
+
+void DrawingSurface::damageOverlayBox(double x1, double y1, double x2, double y2) {
+    if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
+        return damageOverlay();
+    // The pixels holding the corners, one more on every side for the lines' own rounding.
+    const auto px = [&](double v, int size) {
+        return int(std::clamp(std::floor(v), -2.0, double(size) + 1.0));
+    };
+    const int l = px(std::min(x1, x2), image_.width()) - 1;
+    const int r = px(std::max(x1, x2), image_.width()) + 1;
+    const int t = px(std::min(y1, y2), image_.height()) - 1;
+    const int b = px(std::max(y1, y2), image_.height()) + 1;
+    damageOverlay(QRect(QPoint(l, t), QPoint(r, b)));
+}
+
+void DrawingSurface::clearOverlay() {
+    if (overlay_ && !overlayRects_.empty()) {
+        const raster::Target t = raster::targetOf(*overlay_);
+        for (const QRect& r : overlayRects_)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::fill_n(t.bits + qsizetype(y) * t.stride + r.left(), r.width(), 0u);
+    }
+    overlayRects_.clear();
+    overlayShown_ = false;
 }
 
 void DrawingSurface::Cls() {
@@ -150,7 +179,7 @@ void DrawingSurface::Cls() {
         if (!image_.isNull()) image_.fill(opaque(backColor_));
         paintBackground();
     }
-    overlayShown_ = false;
+    clearOverlay();
     curX_ = 0;
     curY_ = 0;
 }
@@ -223,6 +252,7 @@ bool DrawingSurface::beyondOneEdge(float minX, float minY, float maxX, float max
 }
 
 void DrawingSurface::Print(const QString& text) {
+    if (!autoRedraw_) damageOverlay();
     text_->setFont(font_, dpi_ / 72.0 * dpr_);
     const double x = curX_ * (dpi_ * dpr_) / kTwipsPerInch + kNudge;
     const double y = curY_ * (dpi_ * dpr_) / kTwipsPerInch + kNudge;
@@ -259,6 +289,7 @@ void DrawingSurface::PaintPicture(const QImage& picture, const QRectF& dest, con
 
 void DrawingSurface::paintPicture(const QImage& picture, const QRectF& destDev,
                                   const QRectF& sourcePx) {
+    if (!autoRedraw_) damageOverlay();
     QImage& img = target();
     if (picture.isNull() || img.isNull() || destDev.isNull() || sourcePx.isNull()) return;
     // A negative width or height on either side mirrors along that axis; two cancel out.
@@ -298,7 +329,7 @@ QImage DrawingSurface::composed() const {
         QImage layer = *overlay_;
         layer.setDevicePixelRatio(1.0);
         QPainter p(&out);
-        p.drawImage(QPointF(0, 0), layer);
+        for (const QRect& r : overlayRects_) p.drawImage(r, layer, r);
     }
     out.setDevicePixelRatio(dpr_);
     return out;

@@ -16,12 +16,14 @@
 #include <QFont>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "display/PixelRaster.h"
 #include "display/Twips.h"
@@ -196,7 +198,10 @@ public:
         double r_;
         raster::CircleStamp::Ready ready_;
     };
-    CirclePen circlePen(float r) { return CirclePen(circles_, pixels(), ppu_, double(r) * ppu_); }
+    CirclePen circlePen(float r) {
+        if (!autoRedraw_) damageOverlay();
+        return CirclePen(circles_, pixels(), ppu_, double(r) * ppu_);
+    }
     // Many boxes and diamonds, as the layers of part boxes and nails draw them: the same pixels
     // as Box and Diamond, with the image and the scale looked up once. Like a circle pen, a shape
     // pen leaves the current position alone and lives only while the surface is drawn on.
@@ -220,7 +225,10 @@ public:
         raster::Target t_;
         double ppu_;
     };
-    ShapePen shapePen() { return ShapePen(diamonds_, pixels(), ppu_); }
+    ShapePen shapePen() {
+        if (!autoRedraw_) damageOverlay();
+        return ShapePen(diamonds_, pixels(), ppu_);
+    }
     // Text in the font and fore colour, transparent background, top-left corner at the current
     // position; then the current position moves to the start of the next line (x 0, y one line
     // further down).
@@ -256,10 +264,20 @@ public:
     QImage composed() const;
     // Whether the on-screen layer holds a drawing.
     bool hasOverlay() const { return overlayShown_; }
+    // The on-screen layer (premultiplied, transparent but for its drawing) and the device-pixel
+    // rectangles outside which it is wholly transparent: a band's four sides, so that showing
+    // it costs its outline, not the picture.
+    const std::optional<QImage>& overlay() const { return overlay_; }
+    const std::vector<QRect>& overlayRects() const { return overlayRects_; }
 
 private:
     void resizeImage();
     QImage& target();
+    // Drawing with AutoRedraw off may change the on-screen layer within these device pixels.
+    void damageOverlay(const QRect& r);
+    void damageOverlay() { damageOverlay(QRect(QPoint(0, 0), image_.size())); }
+    void damageOverlayBox(double x1, double y1, double x2, double y2);
+    void clearOverlay();
     // The pixels drawing goes to. The persistent image's are kept from call to call, so that
     // a frame of many small shapes looks them up once; everything that may reallocate the image
     // or hand it out (and so share it) forgets them.
@@ -291,6 +309,7 @@ private:
     double curY_ = 0;
     QImage image_;
     std::optional<QImage> overlay_;
+    std::vector<QRect> overlayRects_;
     bool overlayShown_ = false;
     std::optional<QImage> picture_;
     mutable bool pixelsKnown_ = false;
@@ -304,23 +323,36 @@ private:
 
 // Inline: a face has hundreds of thousands of pins, and four lines for every nail.
 inline void DrawingSurface::Line(float x1, float y1, float x2, float y2, QRgb color) {
+    if (!autoRedraw_) [[unlikely]]
+        damageOverlayBox(devX(x1), devY(y1), devX(x2), devY(y2));
     raster::line(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), color | 0xFF000000u);
     setCurrentPosition(x2, y2);
 }
 
 inline void DrawingSurface::Box(float x1, float y1, float x2, float y2, QRgb color) {
+    if (!autoRedraw_) [[unlikely]] {
+        // The four sides only.
+        damageOverlayBox(devX(x1), devY(y1), devX(x2), devY(y1));
+        damageOverlayBox(devX(x1), devY(y2), devX(x2), devY(y2));
+        damageOverlayBox(devX(x1), devY(y1), devX(x1), devY(y2));
+        damageOverlayBox(devX(x2), devY(y1), devX(x2), devY(y2));
+    }
     raster::box(pixels(), devX(x1), devY(y1), devX(x2), devY(y2), color | 0xFF000000u);
     setCurrentPosition(x2, y2);
 }
 
 inline void DrawingSurface::Diamond(float x, float y, float top, float left, float bottom,
                                     float right, QRgb color) {
+    if (!autoRedraw_) [[unlikely]]
+        damageOverlay();
     diamonds_.draw(pixels(), devX(x), devY(y), devY(top), devX(left), devY(bottom), devX(right),
                    color | 0xFF000000u);
     setCurrentPosition(x, top);
 }
 
 inline void DrawingSurface::Circle(float x, float y, float r, QRgb color) {
+    if (!autoRedraw_) [[unlikely]]
+        damageOverlay();
     circles_.draw(pixels(), devX(x), devY(y), double(r) * ppu_, color | 0xFF000000u);
     setCurrentPosition(x, y);
 }
