@@ -28,6 +28,10 @@ struct Board {
     Face top;                           // pins of Layer 1 or 0, parts and nails of "(T)"
     Face bottom;                        // pins of Layer 2 or 0, parts and nails of "(B)"
     TextPool texts;
+    // What the records' device places were made for (none until the board is drawn), and the
+    // diamonds' half-diagonal the nails' were made with.
+    DeviceFrame deviceFrame;
+    float deviceSymbol = 0;
 
     const Face& face(Side side) const { return side == Side::Top ? top : bottom; }
     Face& face(Side side) { return side == Side::Top ? top : bottom; }

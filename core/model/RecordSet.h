@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/DevicePlaces.h"
 #include "model/Palette.h"
 #include "model/RunBounds.h"
 
@@ -17,13 +18,18 @@ class Marks;
 template <class Where, class Info>
 class RecordSet {
 public:
+    using DevicePlace = typename DevicePlaceOf<Where, Info>::type;
+
     size_t size() const { return places_.size(); }
     bool empty() const { return places_.empty(); }
 
     const std::vector<Where>& places() const { return places_; }
     const Where& place(size_t i) const { return places_[i]; }
-    // The view transforms rewrite every place (and the run bounds) in place.
-    std::vector<Where>& places() { return places_; }
+    // Places written by hand: the device places made from the old ones are dropped.
+    std::vector<Where>& places() {
+        devicePlaces_.clear();
+        return places_;
+    }
 
     const std::vector<PaletteIndex>& colors() const { return colors_; }
     PaletteIndex color(size_t i) const { return colors_[i]; }
@@ -35,6 +41,20 @@ public:
     // match the records in number mean "unknown".
     const std::vector<RunBounds>& runs() const { return runs_; }
     std::vector<RunBounds>& runs() { return runs_; }
+
+    // Where each record falls in the device pixels of the board's DeviceFrame, made by the view
+    // transforms; empty (or of another size) when not made for the places as they stand.
+    const std::vector<DevicePlace>& devicePlaces() const { return devicePlaces_; }
+    bool hasDevicePlaces() const { return devicePlaces_.size() == places_.size(); }
+
+    // For the view transforms, the only writers of coordinates once a board is loaded: the places
+    // with the data derived from them, all remade on the same walk.
+    struct Rewrite {
+        std::vector<Where>& places;
+        std::vector<RunBounds>& runs;
+        std::vector<DevicePlace>& devicePlaces;
+    };
+    Rewrite rewrite() { return {places_, runs_, devicePlaces_}; }
 
     // True when the set is the one blank record that stands for an empty query result: it keeps
     // index 0 (colour 0, empty texts, at the origin) but is neither drawn nor picked.
@@ -49,6 +69,7 @@ public:
         places_.push_back(where);
         colors_.push_back(color);
         infos_.push_back(info);
+        devicePlaces_.clear();
         placeholder_ = false;
     }
     // Makes the set the blank record of an empty result.
@@ -57,6 +78,7 @@ public:
         colors_.assign(1, 0);
         infos_.assign(1, Info{});
         runs_.clear();
+        devicePlaces_.clear();
         placeholder_ = true;
     }
 
@@ -68,6 +90,7 @@ private:
     std::vector<PaletteIndex> colors_;
     std::vector<Info> infos_;
     std::vector<RunBounds> runs_;
+    std::vector<DevicePlace> devicePlaces_;
     bool placeholder_ = false;
 };
 

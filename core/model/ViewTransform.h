@@ -2,7 +2,7 @@
 // View changes without a view matrix: every stored coordinate of both faces is rewritten in place.
 // Arrays are walked in one fixed order: outline, top pins, bottom pins, top parts, bottom parts,
 // top nails, bottom nails, and the board centre last. These are the only writers of coordinates
-// once a board is loaded, and they remake the run bounds on the same walk.
+// once a board is loaded, and they remake the run bounds and the device places on the same walk.
 #include "model/Board.h"
 #include "model/ViewState.h"
 
@@ -61,6 +61,11 @@ void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps);
 
 // ZoomToFit's zoom and its centring pan, as steps.
 ViewSteps FitSteps(const ViewState& view, float W, float H);
+// Makes the records' device places for the picture the board is drawn on, when they were made
+// for another or not at all; the view transforms keep them from then on. Changes no coordinate.
+// (Places written by hand drop their set's device places, which is then drawn from its
+// coordinates until the next view change.)
+void SetDeviceFrame(Board& board, const ViewState& view, const DeviceFrame& frame);
 
 // Mirrors the view about x = W / 2 and shows the other face. Does not redraw.
 void TurnBoard(Board& board, ViewState& view, float W);

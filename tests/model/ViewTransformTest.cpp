@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "BoardBuilder.h"
 #include "model/ViewTransform.h"
 
@@ -165,4 +168,65 @@ TEST(TurnAndRotate, RotateIsAQuarterTurnAndFourAreExact) {
     EXPECT_EQ(m.board.outline[1].y, before.board.outline[1].y);
     EXPECT_EQ(m.view.centerX, before.view.centerX);
     EXPECT_EQ(m.view.boardWidth, before.view.boardWidth);  // the fit area is not exchanged
+}
+
+namespace {
+
+// Pins of a row across a grid of 0.07 pixels a twip: on the edges, just inside, not finite.
+Board pinRow(const std::vector<double>& xs) {
+    Board b;
+    for (const double x : xs) addPin(b, Side::Top, x, 50, 7);
+    b.bottom.pins.makePlaceholder();
+    b.top.parts.makePlaceholder();
+    b.bottom.parts.makePlaceholder();
+    b.top.nails.makePlaceholder();
+    b.bottom.nails.makePlaceholder();
+    return b;
+}
+
+}  // namespace
+
+// The view transforms make every pin's device pixel on their walk exactly as the mapping makes it
+// one pin at a time, and keep none for a set with a pixel the picture's grid cannot hold.
+TEST(DevicePlaces, TheWalkMakesWhatTheMappingMakes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> xs = {0,    1e-50, 0.5, 1,    14.2857, 15,   999.9,
+                              1000, nan,   -3,  1e30, 500.4,   1e-7, -0.0};
+    for (int k = 1; k < 200; ++k) xs.push_back(double(float(k * 1000.0 / 199)));
+    const DeviceFrame frame{{0.07, 1000, 100, 70, 7}, 10};
+    Board b = pinRow(xs);
+    ViewState view;
+    view.zoomScale = 100;
+    SetDeviceFrame(b, view, frame);
+    ASSERT_TRUE(b.top.pins.hasDevicePlaces());
+    const DeviceMapping mapping(frame.grid, frame.symbol(view.zoomScale));
+    const auto check = [&] {
+        for (size_t i = 0; i < b.top.pins.size(); ++i) {
+            DevicePoint expected;
+            ASSERT_TRUE(mapping.place(b.top.pins.place(i), expected));
+            const DevicePoint made = b.top.pins.devicePlaces()[i];
+            SCOPED_TRACE(testing::Message() << i << " at " << b.top.pins.place(i).x);
+            EXPECT_EQ(made.x, expected.x);
+            if (expected.x != kNoPixel) {
+                EXPECT_EQ(made.y, expected.y);
+            }
+        }
+    };
+    check();
+    EXPECT_EQ(b.top.pins.devicePlaces()[1].x, kNoPixel);  // 0 in single precision: culled
+    EXPECT_EQ(b.top.pins.devicePlaces()[5].x, 1);         // 15 twips: the second pixel
+    PanCoordinates(b, view, 0.25f, -0.5f);
+    check();
+    // Places written by hand drop them; the same frame does not make them again, the next view
+    // change does.
+    b.top.pins.places();
+    SetDeviceFrame(b, view, frame);
+    EXPECT_FALSE(b.top.pins.hasDevicePlaces());
+    PanCoordinates(b, view, 0, 0);
+    EXPECT_TRUE(b.top.pins.hasDevicePlaces());
+
+    // A picture wider than a 16-bit pixel: the set is drawn from its coordinates.
+    Board wide = pinRow({10, 40000});
+    SetDeviceFrame(wide, view, {{1, 50000, 100, 50000, 100}, 10});
+    EXPECT_FALSE(wide.top.pins.hasDevicePlaces());
 }
