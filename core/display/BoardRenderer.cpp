@@ -32,13 +32,12 @@ void prefetch(const Where* w) {
 // Walks a layer's records in order, a run of kRecordsPerRun at a time: the records of a run that
 // outOfView says cannot show go to passed, the others to drawn, each with its index and whether
 // it is the layer's last. Without bounds for every run, every record is drawn. The blank record
-// of an empty result is neither.
-template <class Set, class OutOfView, class Passed, class Drawn>
-void forEachRun(const Set& set, OutOfView outOfView, Passed passed, Drawn drawn) {
+// of an empty result is neither. read is the column the drawing reads, fetched ahead.
+template <class Set, class Read, class OutOfView, class Passed, class Drawn>
+void forEachRun(const Set& set, const Read* read, OutOfView outOfView, Passed passed, Drawn drawn) {
     if (set.isPlaceholder()) return;
-    const auto& places = set.places();
     const auto& runs = set.runs();
-    const size_t n = places.size();
+    const size_t n = set.size();
     const bool haveRuns = runs.size() == runCount(n);
     for (size_t run = 0; run * kRecordsPerRun < n; ++run) {
         const size_t first = run * kRecordsPerRun;
@@ -48,10 +47,17 @@ void forEachRun(const Set& set, OutOfView outOfView, Passed passed, Drawn drawn)
             continue;
         }
         for (size_t i = first; i != last; ++i) {
-            if (n - i > kAhead) prefetch(&places[i + kAhead]);
+            if (n - i > kAhead) prefetch(&read[i + kAhead]);
             drawn(i, i + 1 == n);
         }
     }
+}
+
+// Whether the board's device places were made for this picture (the sets say whether theirs are
+// there): a frame of the same grid and symbol divisor.
+bool devicePlacesFit(const BoardModel& model, const DrawingSurface& picture) {
+    const DeviceFrame& frame = model.board->deviceFrame;
+    return frame.valid() && frame == DeviceFrame{picture.deviceGrid(), model.settings.pinSize};
 }
 
 }  // namespace
@@ -85,12 +91,47 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const float h = picture.Height();
     const PaletteIndex base = model.settings.baseColor;
     const Point* last = nullptr;
+    // A pin in a colour of its own is labelled part.name, starting at its centre, where the
+    // circle left the position.
+    const auto label = [&](size_t i, float x, float y) {
+        const PinInfo& info = pins.info(i);
+        picture.setCurrentPosition(x, y);
+        label_.clear();
+        label_ += board.text(info.part);
+        label_ += u'.';
+        label_ += board.text(info.name);
+        picture.Print(label_);
+        last = nullptr;  // Print moved the position on
+    };
+    // A run wholly out of view has no pin to draw, hence none to label.
+    const auto outOfView = [&](const RunBounds& b) { return !b.mayHaveInside(w, h); };
+    const bool device = pins.hasDevicePlaces() && devicePlacesFit(model, picture);
     picture.circlePen(s).withFixedStamp([&](const auto& pen) {
+        if (device) {
+            // The pixels made by the view transforms; culled pins are marked there.
+            if (pins.isPlaceholder()) return;
+            const DevicePoint* places = pins.devicePlaces().data();
+            const PaletteIndex* colors = pins.colors().data();
+            const auto& runs = pins.runs();
+            const size_t n = pins.size();
+            const bool haveRuns = runs.size() == runCount(n);
+            const auto marked = [&](size_t i) {
+                const Point& at = pins.place(i);
+                label(i, static_cast<float>(at.x), static_cast<float>(at.y));
+            };
+            for (size_t run = 0; run * kRecordsPerRun < n; ++run) {
+                if (haveRuns && outOfView(runs[run])) continue;
+                const size_t end = std::min(n, (run + 1) * kRecordsPerRun);
+                const size_t drawn = pen.drawPixels(places, colors, run * kRecordsPerRun, end,
+                                                    palette.rgb.data(), base, marked);
+                // The position stays at the last pin drawn, unless its label moved it on.
+                if (drawn != end) last = colors[drawn] != base ? nullptr : &pins.place(drawn);
+            }
+            return;
+        }
         const auto inside = pen.inside(w, h);  // culled in and wholly in the image
         forEachRun(
-            pins,
-            // A run wholly out of view has no pin to draw, hence none to label.
-            [&](const RunBounds& b) { return !b.mayHaveInside(w, h); }, [](size_t, bool) {},
+            pins, pins.places().data(), outOfView, [](size_t, bool) {},
             [&](size_t i, bool) {
                 // Culled by the centre, strictly inside the outer size, in single precision.
                 const Point& at = pins.place(i);
@@ -104,17 +145,8 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
                     pen.draw(x, y, palette(color));
                 }
                 last = &at;
-                if (color != base) [[unlikely]] {
-                    // The circle leaves the position at the centre: the label starts there.
-                    const PinInfo& info = pins.info(i);
-                    picture.setCurrentPosition(x, y);
-                    label_.clear();
-                    label_ += board.text(info.part);
-                    label_ += u'.';
-                    label_ += board.text(info.name);
-                    picture.Print(label_);
-                    last = nullptr;  // Print moved the position on
-                }
+                if (color != base) [[unlikely]]
+                    label(i, x, y);
             });
     });
     if (last) picture.setCurrentPosition(static_cast<float>(last->x), static_cast<float>(last->y));
@@ -135,19 +167,26 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
         picture.setCurrentPosition(static_cast<float>(box.x1), static_cast<float>(box.y1));
         if (named) picture.Print(board.text(parts.info(i).name));
     };
-    forEachRun(
-        parts,
-        [&](const RunBounds& b) {
-            return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
-        },
-        name,  // no box of such a run shows; the names of marked parts still may
-        [&](size_t i, bool lastOfLayer) {
-            const Box& box = parts.place(i);
-            pen.box(static_cast<float>(box.x2), static_cast<float>(box.y2),
-                    static_cast<float>(box.x1), static_cast<float>(box.y1),
-                    palette(parts.color(i)));
+    const auto outOfView = [&](const RunBounds& b) {
+        return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, 0);
+    };
+    if (parts.hasDevicePlaces() && devicePlacesFit(model, picture)) {
+        const DeviceBox* places = parts.devicePlaces().data();
+        forEachRun(parts, places, outOfView, name, [&](size_t i, bool lastOfLayer) {
+            if (places[i].x2 != kNoPixel) pen.box(places[i], palette(parts.color(i)));
             name(i, lastOfLayer);
         });
+        return;
+    }
+    forEachRun(parts, parts.places().data(), outOfView,
+               name,  // no box of such a run shows; the names of marked parts still may
+               [&](size_t i, bool lastOfLayer) {
+                   const Box& box = parts.place(i);
+                   pen.box(static_cast<float>(box.x2), static_cast<float>(box.y2),
+                           static_cast<float>(box.x1), static_cast<float>(box.y1),
+                           palette(parts.color(i)));
+                   name(i, lastOfLayer);
+               });
 }
 
 void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) {
@@ -165,20 +204,36 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
         picture.setCurrentPosition(static_cast<float>(at.x), static_cast<float>(at.y - s));
         if (named) picture.Print(board.text(nails.info(i).nail));
     };
-    forEachRun(
-        nails,
-        [&](const RunBounds& b) {
-            return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s);
-        },
-        name,  // no diamond of such a run shows; the names of marked nails still may
-        [&](size_t i, bool lastOfLayer) {
-            const Point& at = nails.place(i);
-            pen.diamond(static_cast<float>(at.x), static_cast<float>(at.y),
-                        static_cast<float>(at.y - s), static_cast<float>(at.x - s),
-                        static_cast<float>(at.y + s), static_cast<float>(at.x + s),
-                        palette(nails.color(i)));
+    const auto diamond = [&](size_t i) {
+        const Point& at = nails.place(i);
+        pen.diamond(static_cast<float>(at.x), static_cast<float>(at.y),
+                    static_cast<float>(at.y - s), static_cast<float>(at.x - s),
+                    static_cast<float>(at.y + s), static_cast<float>(at.x + s),
+                    palette(nails.color(i)));
+    };
+    const auto outOfView = [&](const RunBounds& b) {
+        return picture.beyondOneEdge(b.minX, b.minY, b.maxX, b.maxY, s);
+    };
+    // Device places made with this symbol size; a diamond reaching out of the image is drawn
+    // from its coordinates.
+    if (nails.hasDevicePlaces() && devicePlacesFit(model, picture) &&
+        board.deviceSymbol == symbolSize(model)) {
+        const DeviceDiamond* places = nails.devicePlaces().data();
+        forEachRun(nails, places, outOfView, name, [&](size_t i, bool lastOfLayer) {
+            if (places[i].x != kNoPixel)
+                pen.diamond(places[i], palette(nails.color(i)));
+            else
+                diamond(i);
             name(i, lastOfLayer);
         });
+        return;
+    }
+    forEachRun(nails, nails.places().data(), outOfView,
+               name,  // no diamond of such a run shows; the names of marked nails still may
+               [&](size_t i, bool lastOfLayer) {
+                   diamond(i);
+                   name(i, lastOfLayer);
+               });
 }
 
 }  // namespace quillon

@@ -23,10 +23,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "display/PixelRaster.h"
 #include "display/Twips.h"
+#include "model/DevicePlaces.h"
 
 namespace quillon {
 
@@ -54,6 +56,12 @@ public:
     double devicePixelRatio() const { return dpr_; }
     // Device pixels per twip.
     double pixelsPerTwip() const { return twipsToPixels(1, dpi_) * dpr_; }
+    // The device pixels drawing in twips goes to, as derived places are made for them; no grid
+    // in another scale mode or without an image.
+    DeviceGrid deviceGrid() const {
+        if (scaleMode_ != ScaleMode::Twips || image_.isNull()) return {};
+        return {ppu_, width_, height_, image_.width(), image_.height()};
+    }
 
     // Inner drawing area in the current scale mode (the whole outer area: the surface has no
     // border of its own).
@@ -123,6 +131,21 @@ public:
         void drawInside(float x, float y, QRgb color) const {
             putStamp(ready_.offset, ready_.count, x, y, color);
         }
+        // The circle of a centre that lies in the device pixel (px, py) of a grid made from this
+        // surface: the same pixels as draw of that centre.
+        void drawPixel(int px, int py, QRgb color) const {
+            drawPixelWith(ready_.offset, ready_.count, px, py, color);
+        }
+        // The circles of the records [first, last) of a layer from their device places, those
+        // marked kNoPixel left out, each in palette[colors[i] & 15]; marked(i) follows each one
+        // drawn whose colour is not base. Returns the index of the last one drawn, or last.
+        template <class Marked>
+        size_t drawPixels(const DevicePoint* places, const PaletteIndex* colors, size_t first,
+                          size_t last, const QRgb* palette, PaletteIndex base,
+                          Marked marked) const {
+            return drawPixelsWith<0>(ready_.offset, ready_.count, places, colors, first, last,
+                                     palette, base, marked);
+        }
 
         // Calls body(pen) with a pen that draws the same pixels, whose stamp has its size fixed at
         // compile time when it is one of the small ones of a zoomed-out face, so that the stores
@@ -163,6 +186,16 @@ public:
             void drawInside(float x, float y, QRgb color) const {
                 pen_.putStamp(offset_.data(), N, x, y, color);
             }
+            void drawPixel(int px, int py, QRgb color) const {
+                pen_.drawPixelWith(offset_.data(), N, px, py, color);
+            }
+            template <class Marked>
+            size_t drawPixels(const DevicePoint* places, const PaletteIndex* colors, size_t first,
+                              size_t last, const QRgb* palette, PaletteIndex base,
+                              Marked marked) const {
+                return pen_.template drawPixelsWith<N>(offset_.data(), N, places, colors, first,
+                                                       last, palette, base, marked);
+            }
 
         private:
             const CirclePen& pen_;
@@ -172,8 +205,8 @@ public:
     private:
         // Inlined with a constant count, the loop unrolls.
         void drawWith(const qsizetype* offset, size_t count, float x, float y, QRgb color) const {
-            const double cx = double(x) * ppu_ + kNudge;
-            const double cy = double(y) * ppu_ + kNudge;
+            const double cx = toDevice(x, ppu_);
+            const double cy = toDevice(y, ppu_);
             const uint32_t c = color | 0xFF000000u;
             if (cx >= ready_.lo && cy >= ready_.lo && cx < ready_.hiX && cy < ready_.hiY) {
                 uint32_t* centre =
@@ -183,9 +216,58 @@ public:
             }
             stamp_->draw(t_, cx, cy, r_, c);
         }
+        void drawPixelWith(const qsizetype* offset, size_t count, int px, int py,
+                           QRgb color) const {
+            const uint32_t c = color | 0xFF000000u;
+            // The bounds are whole numbers: a centre is in them exactly when its pixel is.
+            if (px >= ready_.lo && py >= ready_.lo && px < ready_.hiX && py < ready_.hiY) {
+                uint32_t* centre = t_.bits + qsizetype(py) * t_.stride + px;
+                for (size_t i = 0; i < count; ++i) centre[offset[i]] = c;
+                return;
+            }
+            stamp_->drawAtPixel(t_, px, py, r_, c);
+        }
+        // N, when not 0, is the count, known at compile time so that the stores unroll.
+        template <size_t N, class Marked>
+        size_t drawPixelsWith(const qsizetype* offsets, size_t count, const DevicePoint* places,
+                              const PaletteIndex* colors, size_t first, size_t last,
+                              const QRgb* palette, PaletteIndex base, Marked marked) const {
+            // Everything the loop needs in locals, so that it stays in registers.
+            std::array<qsizetype, N == 0 ? 1 : N> fixed{};
+            if constexpr (N != 0) std::copy_n(offsets, N, fixed.begin());
+            uint32_t* const bits = t_.bits;
+            const qsizetype stride = t_.stride;
+            const auto lo = static_cast<int>(ready_.lo);  // whole numbers
+            const auto hiX = static_cast<int>(ready_.hiX);
+            const auto hiY = static_cast<int>(ready_.hiY);
+            size_t drawn = last;
+            for (size_t i = first; i != last; ++i) {
+                const DevicePoint d = places[i];
+                if (d.x == kNoPixel) continue;
+                const PaletteIndex color = colors[i];
+                const uint32_t c = palette[static_cast<unsigned>(color) & 15u] | 0xFF000000u;
+                if (d.x >= lo && d.y >= lo && d.x < hiX && d.y < hiY) {
+                    uint32_t* centre = bits + qsizetype(d.y) * stride + d.x;
+                    if constexpr (N != 0) {
+                        [&]<size_t... K>(std::index_sequence<K...>) {
+                            ((centre[fixed[K]] = c), ...);
+                        }
+                        (std::make_index_sequence<N>());
+                    } else {
+                        for (size_t k = 0; k < count; ++k) centre[offsets[k]] = c;
+                    }
+                } else {
+                    stamp_->drawAtPixel(t_, d.x, d.y, r_, c);
+                }
+                drawn = i;
+                if (color != base) [[unlikely]]
+                    marked(i);
+            }
+            return drawn;
+        }
         void putStamp(const qsizetype* offset, size_t count, float x, float y, QRgb color) const {
-            const double cx = double(x) * ppu_ + kNudge;
-            const double cy = double(y) * ppu_ + kNudge;
+            const double cx = toDevice(x, ppu_);
+            const double cy = toDevice(y, ppu_);
             const uint32_t c = color | 0xFF000000u;
             uint32_t* centre =
                 t_.bits + static_cast<qsizetype>(cy) * t_.stride + static_cast<qsizetype>(cx);
@@ -215,12 +297,20 @@ public:
             diamonds_->draw(t_, dev(x), dev(y), dev(top), dev(left), dev(bottom), dev(right),
                             color | 0xFF000000u);
         }
+        // The same from the device places of a grid made from this surface.
+        void box(const DeviceBox& b, QRgb color) const {
+            raster::box(t_, b.x2, b.y2, b.x1, b.y1, color | 0xFF000000u);
+        }
+        void diamond(const DeviceDiamond& d, QRgb color) const {
+            diamonds_->drawInside(t_, d.x, d.y, d.top, d.left, d.bottom, d.right,
+                                  color | 0xFF000000u);
+        }
 
     private:
         friend class DrawingSurface;
         ShapePen(raster::DiamondStamp& diamonds, const raster::Target& t, double ppu)
             : diamonds_(&diamonds), t_(t), ppu_(ppu) {}
-        double dev(float v) const { return double(v) * ppu_ + kNudge; }
+        double dev(float v) const { return toDevice(v, ppu_); }
         raster::DiamondStamp* diamonds_;
         raster::Target t_;
         double ppu_;
@@ -289,9 +379,9 @@ private:
     // Current scale to device pixels. The nudge, far below a pixel, keeps a point that lies
     // exactly on a pixel's edge (15 twips at 96 dpi) in the pixel it starts, whatever the last
     // bit of the product.
-    static constexpr double kNudge = 1e-6;
-    double devX(float x) const { return double(x) * ppu_ + kNudge; }
-    double devY(float y) const { return double(y) * ppu_ + kNudge; }
+    static constexpr double kNudge = kDeviceNudge;
+    double devX(float x) const { return toDevice(x, ppu_); }
+    double devY(float y) const { return toDevice(y, ppu_); }
     void updateScale();
     void paintBackground();
     void paintPicture(const QImage& picture, const QRectF& destDev, const QRectF& sourcePx);

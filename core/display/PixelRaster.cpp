@@ -76,7 +76,7 @@ void hspan(const Target& t, int64_t x1, int64_t x2, int64_t y, uint32_t c) {
     x2 = std::min<int64_t>(x2, t.width - 1);
     if (x1 > x2) return;
     uint32_t* row = t.bits + y * t.stride;
-    std::fill(row + x1, row + x2 + 1, c);
+    fillRow(row + x1, x2 - x1 + 1, c);
 }
 
 void vspan(const Target& t, int64_t x, int64_t y1, int64_t y2, uint32_t c) {
@@ -143,6 +143,7 @@ const DiamondStamp::Shape& DiamondStamp::build(uint32_t key, int top, int left, 
     if (stride != stride_ || keys_.size() >= 64) {
         keys_.clear();
         shapes_.clear();
+        small_.fill(0);
         stride_ = stride;
     }
     // The same lines as drawn one by one, into a scratch image with the centre pixel in the middle.
@@ -161,6 +162,8 @@ const DiamondStamp::Shape& DiamondStamp::build(uint32_t key, int top, int left, 
                 s.push_back(qsizetype(y - m) * stride + (x - m));
     keys_.push_back(key);
     shapes_.push_back(std::move(s));
+    if (const int slot = smallSlot(top, left, bottom, right); slot >= 0)
+        small_[size_t(slot)] = static_cast<int16_t>(shapes_.size());
     return shapes_.back();
 }
 
@@ -246,6 +249,21 @@ CircleStamp::Ready CircleStamp::prime(const Target& t, double r) {
     remember(t, r, static_cast<int>(rr));
     ready = {offset_.data(), offset_.size(), lo_, hiX_, hiY_};
     return ready;
+}
+
+void CircleStamp::drawAtPixel(const Target& t, int ix, int iy, double r, uint32_t c) {
+    // drawAnywhere for a centre in this pixel: such a centre is never wholly outside the image.
+    if (!t.valid() || !std::isfinite(r)) return;
+    const double askedR = r;
+    const double rr = std::nearbyint(std::abs(r));
+    if (rr > kMaxRadius) return largeCircle(t, ix, iy, rr, c);
+    remember(t, askedR, static_cast<int>(rr));
+    if (ix >= lo_ && iy >= lo_ && ix < hiX_ && iy < hiY_) {
+        uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
+        for (const qsizetype o : offset_) centre[o] = c;
+        return;
+    }
+    for (size_t i = 0; i < dx_.size(); ++i) t.set(ix + dx_[i], iy + dy_[i], c);
 }
 
 void CircleStamp::drawAnywhere(const Target& t, double cx, double cy, double r, uint32_t c) {

@@ -8,7 +8,11 @@
 // centred on that pixel with the radius rounded to whole pixels.
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -31,6 +35,16 @@ struct Target {
 // The pixels of a 32-bit image (RGB32 or ARGB32 premultiplied); detaches it if shared.
 Target targetOf(QImage& image);
 
+// n pixels of one colour from p on. A zoomed-out face has tens of thousands of part boxes, two
+// short rows each: four pixels a store.
+inline void fillRow(uint32_t* p, qsizetype n, uint32_t c) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(c));
+    for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+#endif
+    for (; n > 0; --n) *p++ = c;
+}
+
 // Straight line of 1 pixel from the pixel holding (x1, y1) to the one holding (x2, y2), both
 // included. Non-finite coordinates draw nothing.
 inline void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
@@ -46,6 +60,8 @@ inline bool outside(const Target& t, double x1, double y1, double x2, double y2)
 // Outline of the axis-parallel rectangle whose opposite corners are the pixels holding the points.
 inline void box(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
 void boxClipped(const Target& t, double x1, double y1, double x2, double y2, uint32_t c);
+// The same from the pixels holding the corners, each held to [-1, size]: what box draws.
+inline void box(const Target& t, int x1, int y1, int x2, int y2, uint32_t c);
 // Horizontal run from column x1 to x2 (in either order, both included) on row y, clipped.
 void hspan(const Target& t, int64_t x1, int64_t x2, int64_t y, uint32_t c);
 void vspan(const Target& t, int64_t x, int64_t y1, int64_t y2, uint32_t c);
@@ -57,6 +73,10 @@ public:
     // Radii above this are drawn row by row and column by column over the image instead, so a
     // huge circle costs the image's size, not its own.
     static constexpr int kMaxRadius = 4096;
+
+    // Circle outline of radius r device pixels around the pixel (ix, iy), whose centre lies in
+    // the image or on its right or bottom edge: what draw does for a centre in that pixel.
+    void drawAtPixel(const Target& t, int ix, int iy, double r, uint32_t c);
 
     // Circle outline of radius r device pixels around the pixel holding (cx, cy).
     void draw(const Target& t, double cx, double cy, double r, uint32_t c) {
@@ -125,17 +145,7 @@ public:
             const int il = static_cast<int>(left);
             const int ib = static_cast<int>(bottom);
             const int ir = static_cast<int>(right);
-            if (const Shape* stamp = shape(it - iy, il - ix, ib - iy, ir - ix, t.stride)) {
-                uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
-                const qsizetype* off = stamp->data();
-                for (size_t i = 0, n = stamp->size(); i < n; ++i) centre[off[i]] = c;
-                return;
-            }
-            lineInside(t, ix, it, il, iy, c);
-            lineInside(t, il, iy, ix, ib, c);
-            lineInside(t, ix, ib, ir, iy, c);
-            lineInside(t, ir, iy, ix, it, c);
-            return;
+            return drawInside(t, ix, iy, it, il, ib, ir, c);
         }
         // Beyond one edge of the image with all its vertices: each of the four lines would be.
         if ((x < 0.0 && left < 0.0 && right < 0.0) || (y < 0.0 && top < 0.0 && bottom < 0.0) ||
@@ -148,6 +158,20 @@ public:
         line(t, right, y, x, top, c);
     }
 
+    // A diamond whose centre and vertices lie in the pixels given, all in the image.
+    void drawInside(const Target& t, int ix, int iy, int it, int il, int ib, int ir, uint32_t c) {
+        if (const Shape* stamp = shape(it - iy, il - ix, ib - iy, ir - ix, t.stride)) {
+            uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
+            const qsizetype* off = stamp->data();
+            for (size_t i = 0, n = stamp->size(); i < n; ++i) centre[off[i]] = c;
+            return;
+        }
+        lineInside(t, ix, it, il, iy, c);
+        lineInside(t, il, iy, ix, ib, c);
+        lineInside(t, ix, ib, ir, iy, c);
+        lineInside(t, ir, iy, ix, it, c);
+    }
+
 private:
     // The offsets (dy * stride + dx) of a stamp's pixels, row by row.
     using Shape = std::vector<qsizetype>;
@@ -158,6 +182,9 @@ private:
         if (!(near(top) && near(left) && near(bottom) && near(right))) return nullptr;
         const uint32_t key = uint32_t(top + kMaxReach) | uint32_t(left + kMaxReach) << 8 |
                              uint32_t(bottom + kMaxReach) << 16 | uint32_t(right + kMaxReach) << 24;
+        const int slot = smallSlot(top, left, bottom, right);
+        if (stride == stride_ && slot >= 0 && small_[size_t(slot)] != 0)
+            return &shapes_[size_t(small_[size_t(slot)] - 1)];
         if (stride == stride_) {
             // A frame of equal diamonds has a handful of shapes: a short scan finds them.
             for (size_t i = 0, n = keys_.size(); i < n; ++i)
@@ -166,10 +193,21 @@ private:
         return &build(key, top, left, bottom, right, stride);
     }
     const Shape& build(uint32_t key, int top, int left, int bottom, int right, qsizetype stride);
+    // The shapes of the small diamonds of a zoomed-out face, every vertex within kSmall of the
+    // centre pixel, are also found by their offsets directly: their slot, or -1.
+    static constexpr int kSmall = 2;
+    static constexpr int kSide = 2 * kSmall + 1;
+    static int smallSlot(int top, int left, int bottom, int right) {
+        const auto in = [](int v) { return unsigned(v + kSmall) < unsigned(kSide); };
+        if (!(in(top) && in(left) && in(bottom) && in(right))) return -1;
+        return (((top + kSmall) * kSide + left + kSmall) * kSide + bottom + kSmall) * kSide +
+               right + kSmall;
+    }
 
     qsizetype stride_ = 0;
     std::vector<uint32_t> keys_;
     std::vector<Shape> shapes_;
+    std::array<int16_t, kSide * kSide * kSide * kSide> small_{};  // index in shapes_ + 1, or 0
 };
 
 inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c) {
@@ -204,9 +242,31 @@ inline void box(const Target& t, double x1, double y1, double x2, double y2, uin
     if (top > bottom) std::swap(top, bottom);
     uint32_t* rowTop = t.bits + qsizetype(top) * t.stride;
     uint32_t* rowBottom = t.bits + qsizetype(bottom) * t.stride;
-    std::fill(rowTop + l, rowTop + r + 1, c);
-    std::fill(rowBottom + l, rowBottom + r + 1, c);
+    fillRow(rowTop + l, r - l + 1, c);
+    fillRow(rowBottom + l, r - l + 1, c);
     for (uint32_t* p = rowTop + t.stride; p < rowBottom; p += t.stride) p[l] = p[r] = c;
+}
+
+inline void box(const Target& t, int x1, int y1, int x2, int y2, uint32_t c) {
+    if (!(x1 >= 0 && y1 >= 0 && x2 >= 0 && y2 >= 0 && x1 < t.width && x2 < t.width &&
+          y1 < t.height && y2 < t.height)) {
+        if ((x1 < 0 && x2 < 0) || (y1 < 0 && y2 < 0) || (x1 >= t.width && x2 >= t.width) ||
+            (y1 >= t.height && y2 >= t.height) || !t.valid())
+            return;
+        // As boxClipped: the sides of the box held to one pixel beyond the image.
+        hspan(t, std::min(x1, x2), std::max(x1, x2), std::min(y1, y2), c);
+        hspan(t, std::min(x1, x2), std::max(x1, x2), std::max(y1, y2), c);
+        vspan(t, std::min(x1, x2), std::min(y1, y2), std::max(y1, y2), c);
+        vspan(t, std::max(x1, x2), std::min(y1, y2), std::max(y1, y2), c);
+        return;
+    }
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    uint32_t* rowTop = t.bits + qsizetype(y1) * t.stride;
+    uint32_t* rowBottom = t.bits + qsizetype(y2) * t.stride;
+    fillRow(rowTop + x1, x2 - x1 + 1, c);
+    fillRow(rowBottom + x1, x2 - x1 + 1, c);
+    for (uint32_t* p = rowTop + t.stride; p < rowBottom; p += t.stride) p[x1] = p[x2] = c;
 }
 
 inline void line(const Target& t, double x1, double y1, double x2, double y2, uint32_t c) {

@@ -99,6 +99,8 @@ void Viewer::Activate() {
 
 void Viewer::Redraw() {
     if (!model_.loaded()) return;
+    // The records' pixels for the picture as it is (made again after a load or a resize).
+    SetDeviceFrame(*model_.board, model_.view, {picture_.deviceGrid(), model_.settings.pinSize});
     renderer_.Redraw(model_, showPartNames_, picture_, navigator_, navigatorImage_);
     window_.surfacesChanged();
 }

@@ -398,6 +398,133 @@ TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
     EXPECT_GT(outOfView(a.nails.runs()), 0);
 }
 
+// The device pixels the view transforms keep beside the coordinates draw exactly what drawing
+// from the coordinates does (pixels, labels, the position each layer leaves), at any pixel ratio,
+// through every view change, a change of symbol size, and records on and across the edges.
+TEST_F(BoardRendererTest, DevicePlacesDrawWhatTheCoordinatesDraw) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double dpr : {1.0, 1.25, 1.75, 2.0}) {
+        SCOPED_TRACE(dpr);
+        DrawingSurface surface;
+        test::setUpSurface(surface, 600, 400, dpr);
+        surface.setForeColor(kYellow);
+        surface.setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+        model.view = ViewState{};
+        model.view.showingTop = true;
+        model.view.zoomScale = 9750;
+        model.view.boardWidth = 100;
+        model.view.boardHeight = 100;
+        model.settings.pinSize = 130;
+        board().deviceFrame = DeviceFrame{};
+        std::vector<PinSpec> pins;
+        std::vector<PartSpec> parts;
+        std::vector<NailSpec> nails;
+        for (int i = 0; i < 30 * 20; ++i) {
+            const double x = -1000 + (i % 30) * 370.0 + (i % 7) * 0.3, y = -800 + (i / 30) * 390.0;
+            pins.push_back(pin(x, y, i % 37 == 0 ? PaletteIndex(12) : settings().baseColor));
+            if (i % 5 == 0)
+                parts.push_back(part(x - 90, y - 120, x + 1100, y + 60,
+                                     i % 45 == 0 ? PaletteIndex(10) : settings().partBaseColor,
+                                     QStringLiteral("R%1").arg(i)));
+            if (i % 3 == 0)
+                nails.push_back({x + 180, y + 140,
+                                 i % 51 == 0 ? PaletteIndex(13) : settings().baseColor,
+                                 QString::number(i)});
+        }
+        // On the edges, on pixel boundaries, just inside, not finite, far out.
+        for (const double x : {0.0, 0.5, 12.0, 15.0, 8999.5, 9000.0, 9000.5, 4500.0})
+            for (const double y : {0.0, 0.4, 12.0, 15.0, 5999.6, 6000.0, 3000.0}) {
+                pins.push_back(pin(x, y, PaletteIndex(12)));
+                nails.push_back({x, y, settings().baseColor, QStringLiteral("E")});
+            }
+        // On the pixel edges of this ratio (for some the single-precision value falls just
+        // short), and box corners a fraction of a pixel left of the picture.
+        const double edge = 1440.0 / (96 * dpr);
+        for (int k = 1; k < 400; ++k) {
+            const double e = float(k * edge);
+            pins.push_back(pin(e, 2500 + (k % 3) * edge, settings().baseColor));
+            pins.push_back(pin(4000 + (k % 5) * edge, e, settings().baseColor));
+            if (k % 4 == 0) nails.push_back({e, 5000, settings().baseColor, QStringLiteral("K")});
+            if (k % 9 == 0) parts.push_back(part(e, 300, -e / 400, e, 10, QStringLiteral("K")));
+        }
+        pins.push_back(pin(nan, 3000, 12));
+        pins.push_back(pin(3000, inf, 12));
+        parts.push_back(part(nan, 10, 300, 300, 10, QStringLiteral("N")));
+        parts.push_back(part(-1e9, -1e9, 1e9, 1e9, 10, QStringLiteral("Huge")));
+        parts.push_back(part(-30, 2000, 9030, 2100, 10, QStringLiteral("Across")));
+        nails.push_back({nan, 100, 13, QStringLiteral("N")});
+        setPins(pins);
+        setParts(parts);
+        setNails(nails);
+        setPins(pins, Side::Bottom);
+        const float w = surface.Width();
+        const float h = surface.Height();
+        Board& b = board();
+        ViewState& view = model.view;
+        const std::vector<std::function<void()>> views = {
+            [&] { PanCoordinates(b, view, 0, 0); },  // as a load ends
+            [&] { ZoomAbout(b, view, 1.7f, w / 3, h / 2); },
+            [&] { PanCoordinates(b, view, -1234.5f, 987.25f); },
+            [&] { model.settings.pinSize = 60; },  // bigger symbols, no view change
+            [&] { ZoomAbout(b, view, 0.4f, w / 2, h / 5); },
+            [&] {
+                RotateBoard(b, view);
+                PanCoordinates(b, view, 0, h);
+            },
+            [&] { TurnBoard(b, view, w); },
+        };
+        for (size_t v = 0; v < views.size(); ++v) {
+            SCOPED_TRACE(v);
+            views[v]();
+            SetDeviceFrame(b, view, {surface.deviceGrid(), model.settings.pinSize});
+            const Face& shown = b.face(view.showingTop ? Side::Top : Side::Bottom);
+            ASSERT_TRUE(shown.pins.hasDevicePlaces());
+            ASSERT_TRUE(shown.parts.hasDevicePlaces());
+            ASSERT_TRUE(shown.nails.hasDevicePlaces());
+            BoardModel coordinates = model;
+            for (Face* f : {&coordinates.board->top, &coordinates.board->bottom}) {
+                f->pins.places();  // written by hand: the device places go
+                f->parts.places();
+                f->nails.places();
+                ASSERT_FALSE(f->pins.hasDevicePlaces());
+            }
+            for (const bool names : {false, true}) {
+                renderer.Redraw(model, names, surface, navigator, std::nullopt);
+                const QImage fromPixels = surface.image().copy();
+                renderer.Redraw(coordinates, names, surface, navigator, std::nullopt);
+                EXPECT_EQ(fromPixels, surface.image()) << names;
+                EXPECT_GT(test::countNot(fromPixels, kBlack), 1000);
+            }
+            const auto positionAfter = [&](auto layer) {
+                surface.Cls();
+                layer(model);
+                const std::pair<float, float> fromPixels{surface.currentX(), surface.currentY()};
+                const QImage image = surface.image().copy();
+                surface.Cls();
+                layer(coordinates);
+                EXPECT_EQ(image, surface.image());
+                return std::pair{fromPixels, std::pair{surface.currentX(), surface.currentY()}};
+            };
+            for (const auto& [fromPixels, fromCoordinates] :
+                 {positionAfter([&](const BoardModel& m) { renderer.DrawPins(m, surface); }),
+                  positionAfter(
+                      [&](const BoardModel& m) { BoardRenderer::DrawParts(m, surface, true); }),
+                  positionAfter(
+                      [&](const BoardModel& m) { BoardRenderer::DrawNails(m, surface); })}) {
+                // A label at a NaN place leaves a NaN position either way.
+                const auto same = [](float p, float q) {
+                    return p == q || (std::isnan(p) && std::isnan(q));
+                };
+                EXPECT_TRUE(same(fromPixels.first, fromCoordinates.first) &&
+                            same(fromPixels.second, fromCoordinates.second))
+                    << fromPixels.first << "," << fromPixels.second << " vs "
+                    << fromCoordinates.first << "," << fromCoordinates.second;
+            }
+        }
+    }
+}
+
 // A run of nails just beyond the left edge still shows the tips of its diamonds.
 TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
     for (int i = 0; i < 3; ++i) {
