@@ -24,6 +24,8 @@ QImage paintNavigatorBackground(const std::vector<OutlinePoint>& outline, int ra
 
 void DrawNavigator(const ViewState& view, const std::optional<QImage>& background,
                    DrawingSurface& navigator, float W, float H) {
+    // The background goes in once, after the clear, not by the clear as well.
+    navigator.setPicture(std::nullopt);
     navigator.Cls();
     const float nw = navigator.Width();
     const float nh = navigator.Height();
