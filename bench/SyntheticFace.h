@@ -104,12 +104,18 @@ struct Synthetic {
         // The navigator's background, as a load makes it: the outline at navigator scale.
         navigatorImage = paintNavigatorBackground(model.board->outline, 7, navigator);
 
-        pan(0, 0);  // a load ends with the centring pan
+        // A load ends with the centring pan, and its first redraw makes the device places.
+        pan(0, 0);
+        SetDeviceFrame(*model.board, v, {picture.deviceGrid(), model.settings.pinSize});
         if (zoom != 1.0) ZoomAbout(*model.board, v, static_cast<float>(zoom), kW / 2, kH / 2);
     }
 
     void pan(float dx, float dy) { PanCoordinates(*model.board, model.view, dx, dy); }
-    void redraw() { renderer.Redraw(model, false, picture, navigator, navigatorImage); }
+    // As the viewer redraws: the records' device places made for the picture first.
+    void redraw() {
+        SetDeviceFrame(*model.board, model.view, {picture.deviceGrid(), model.settings.pinSize});
+        renderer.Redraw(model, false, picture, navigator, navigatorImage);
+    }
 
     size_t visiblePins() const {
         size_t n = 0;

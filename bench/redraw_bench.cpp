@@ -124,6 +124,17 @@ void panSteps(benchmark::State& state, const std::string& name) {
         dx = -dx;
     }
 }
+// The walk of a pan alone, which rewrites every coordinate and makes the bounds of the runs and
+// the device places on the way.
+void BM_Pan_200k_Fit(benchmark::State& state) {
+    Synthetic& b = board("200k_fit");
+    float dx = 45;
+    for (auto _ : state) {
+        b.pan(dx, -dx / 2);
+        benchmark::ClobberMemory();
+        dx = -dx;
+    }
+}
 void BM_PanStep_200k_Fit(benchmark::State& state) {
     panSteps(state, "200k_fit");
 }
@@ -191,6 +202,10 @@ BENCHMARK(BM_ClsAndParts_200k_Fit)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClsAndNails_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pan_200k_Fit)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
