@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "RatioReporter.h"
 #include "SurfaceWidget.h"
@@ -135,6 +136,39 @@ void BM_Pan_200k_Fit(benchmark::State& state) {
         dx = -dx;
     }
 }
+// The same walk after a clear of the picture, which leaves the cache as a step's redraw does; and
+// the floor of any such walk: the plainest rewrite of the same coordinates (pins, boxes, nails;
+// no bounds, no pixels) after the same clear.
+void BM_ClsAndPan_200k_Fit(benchmark::State& state) {
+    Synthetic& b = board("200k_fit");
+    float dx = 45;
+    for (auto _ : state) {
+        b.picture.Cls();
+        b.pan(dx, -dx / 2);
+        benchmark::ClobberMemory();
+        dx = -dx;
+    }
+}
+void BM_ClsAndPanFloor_200k_Fit(benchmark::State& state) {
+    const Face& face = board("200k_fit").model.board->top;
+    std::vector<Point> pins = face.pins.places();
+    std::vector<Box> parts = face.parts.places();
+    std::vector<Point> nails = face.nails.places();
+    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
+    double dx = 45;
+    for (auto _ : state) {
+        image.fill(qRgb(0, 0, 0));
+        benchmark::DoNotOptimize(image.constBits());
+        for (Point& p : pins) p.x += dx, p.y -= dx / 2;
+        for (Box& p : parts) p.x1 += dx, p.y1 -= dx / 2, p.x2 += dx, p.y2 -= dx / 2;
+        for (Point& p : nails) p.x += dx, p.y -= dx / 2;
+        benchmark::DoNotOptimize(pins.data());
+        benchmark::DoNotOptimize(parts.data());
+        benchmark::DoNotOptimize(nails.data());
+        benchmark::ClobberMemory();
+        dx = -dx;
+    }
+}
 void BM_PanStep_200k_Fit(benchmark::State& state) {
     panSteps(state, "200k_fit");
 }
@@ -206,6 +240,14 @@ BENCHMARK(BM_ClsAndNails_200k_Fit)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pan_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsAndPan_200k_Fit)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClsAndPanFloor_200k_Fit)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
