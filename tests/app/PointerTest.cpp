@@ -33,6 +33,8 @@ struct Window {
     void load(const BoardSpec& spec = exampleBoard()) {
         static int n = 0;
         w.openChosenFile(writeBoard(dir, QStringLiteral("b%1.qln").arg(++n), spec));
+        // Read on a thread of its own, shown once read.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !w.viewer().loading(); }));
     }
     const BoardModel& model() { return w.viewer().model(); }
 
