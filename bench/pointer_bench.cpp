@@ -89,13 +89,18 @@ void BM_ReportPinOrNailAt_200k_EveryRecord(benchmark::State& state) {
 void BM_ReportPartAt_200k_OffBoard(benchmark::State& state) {
     pickNothing(state, offBoard(), ReportPartAt);
 }
-void BM_ReportPartAt_200k_AmidPins(benchmark::State& state) {
-    // Between two parts of a row: no box holds it.
-    const Synthetic& b = board("200k_fit");
+// Between two parts of a row: no box holds it.
+Probe betweenParts(const Synthetic& b) {
     const PartRecords& parts = b.model.board->top.parts;
     const Box& box = parts.place(parts.size() / 2);
     const Box& next = parts.place(parts.size() / 2 + 1);
-    pickNothing(state, {float((box.x2 + next.x1) / 2), float((box.y1 + box.y2) / 2)}, ReportPartAt);
+    return {float((box.x2 + next.x1) / 2), float((box.y1 + box.y2) / 2)};
+}
+void BM_ReportPartAt_200k_AmidPins(benchmark::State& state) {
+    pickNothing(state, betweenParts(board("200k_fit")), ReportPartAt);
+}
+void BM_ReportPartAt_200k_EveryRecord(benchmark::State& state) {
+    pickNothing(state, betweenParts(board("200k_fit")), ReportPartAt, "200k_fit_no_runs");
 }
 
 // The board picture's side of the tools: the synthetic face, its picture and the widget that
@@ -168,6 +173,7 @@ POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_AmidPins);
 POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_EveryRecord);
 POINTER_BENCHMARK(BM_ReportPartAt_200k_OffBoard);
 POINTER_BENCHMARK(BM_ReportPartAt_200k_AmidPins);
+POINTER_BENCHMARK(BM_ReportPartAt_200k_EveryRecord);
 POINTER_BENCHMARK(BM_BandStep_200k);
 POINTER_BENCHMARK(BM_BandStep_32767);
 
