@@ -23,7 +23,9 @@ uint32_t upperHashOf(QStringView text) {
 
 }  // namespace
 
-TextPool::TextPool() : texts_(1), recent_(kRecent, 0), upperHashes_(1, kFnvOffset) {}
+TextPool::TextPool() : recent_(kRecent, Recent{}) {
+    append(QString(), kFnvOffset);  // the empty text
+}
 
 uint32_t TextPool::upperHashOfUpper(QStringView upper) {
     uint32_t h = kFnvOffset;
@@ -33,12 +35,19 @@ uint32_t TextPool::upperHashOfUpper(QStringView upper) {
 
 TextId TextPool::add(QStringView text) {
     if (text.isEmpty()) return 0;
-    TextId& slot = recent_[qHash(text) & (kRecent - 1)];
-    if (slot != 0 && texts_[slot] == text) return slot;
-    slot = static_cast<TextId>(texts_.size());
-    texts_.push_back(text.toString());
-    upperHashes_.push_back(upperHashOf(text));
-    return slot;
+    const auto hash = static_cast<uint32_t>(qHash(text));
+    Recent& slot = recent_[hash & (kRecent - 1)];
+    if (slot.id != 0 && slot.hash == hash && (*this)[slot.id] == text) return slot.id;
+    slot = Recent{hash, static_cast<TextId>(size_)};
+    append(text.toString(), upperHashOf(text));
+    return slot.id;
+}
+
+void TextPool::append(QString text, uint32_t upperHash) {
+    if (size_ % kBlock == 0) blocks_.emplace_back().reserve(kBlock);
+    blocks_.back().push_back(std::move(text));
+    upperHashes_.push_back(upperHash);
+    ++size_;
 }
 
 }  // namespace quillon

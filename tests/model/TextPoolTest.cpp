@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <vector>
+
 #include "model/TextPool.h"
 
-using quillon::TextPool;
+using namespace quillon;
 
 TEST(TextPool, UpperCaseFingerprintsMatchTheUpperCasedText) {
     TextPool pool;
@@ -23,4 +26,31 @@ TEST(TextPool, UpperCaseFingerprintsMatchTheUpperCasedText) {
             << QString::fromUtf16(c.stored).toStdString();
     }
     EXPECT_NE(pool.upperHash(pool.add(u"U12")), pool.upperHash(pool.add(u"U13")));
+}
+
+TEST(TextPool, TheEmptyTextIsIdZeroAndATextMetAgainKeepsItsId) {
+    TextPool pool;
+    EXPECT_EQ(pool.add(u""), 0u);
+    EXPECT_EQ(pool[0], QString());
+    const TextId net = pool.add(u"NET7");
+    EXPECT_NE(net, 0u);
+    EXPECT_EQ(pool.add(u"NET7"), net);
+    EXPECT_NE(pool.add(u"net7"), net);  // case counts
+    EXPECT_EQ(pool[net], QStringLiteral("NET7"));
+}
+
+// More texts than one block holds: every id still names its own text, in a copy too, and a copy
+// goes on growing apart from the pool it came from.
+TEST(TextPool, ManyTextsKeepTheirIdsAcrossBlocksAndCopies) {
+    TextPool pool;
+    std::vector<TextId> ids;
+    for (int i = 0; i < 10000; ++i) ids.push_back(pool.add(QStringLiteral("N%1").arg(i)));
+    for (int i = 0; i < 10000; ++i) EXPECT_EQ(pool[ids[i]], QStringLiteral("N%1").arg(i)) << i;
+    EXPECT_EQ(pool.size(), 10001u);
+
+    TextPool copy = pool;
+    const TextId extra = copy.add(u"only in the copy");
+    EXPECT_EQ(copy[extra], QStringLiteral("only in the copy"));
+    EXPECT_EQ(pool.size(), 10001u);
+    for (int i = 0; i < 10000; i += 997) EXPECT_EQ(copy[ids[i]], pool[ids[i]]);
 }
