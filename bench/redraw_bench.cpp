@@ -151,9 +151,9 @@ void BM_ClsAndPan_200k_Fit(benchmark::State& state) {
 }
 void BM_ClsAndPanFloor_200k_Fit(benchmark::State& state) {
     const Face& face = board("200k_fit").model.board->top;
-    std::vector<Point> pins = face.pins.places();
-    std::vector<Box> parts = face.parts.places();
-    std::vector<Point> nails = face.nails.places();
+    auto pins = face.pins.places();
+    auto parts = face.parts.places();
+    auto nails = face.nails.places();
     QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
     double dx = 45;
     for (auto _ : state) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "boardfile/BulkAllocator.h"
+#include "model/BulkAllocator.h"
 
 namespace quillon {
 

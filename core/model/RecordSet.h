@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "model/BulkAllocator.h"
 #include "model/DevicePlaces.h"
 #include "model/Palette.h"
 #include "model/RunBounds.h"
@@ -19,14 +20,18 @@ template <class Where, class Info>
 class RecordSet {
 public:
     using DevicePlace = typename DevicePlaceOf<Where, Info>::type;
+    // A board's places and infos are its largest arrays, made at every load: they come from
+    // the bulk allocator, on huge pages when large.
+    using Places = BulkVector<Where>;
+    using Infos = BulkVector<Info>;
 
     size_t size() const { return places_.size(); }
     bool empty() const { return places_.empty(); }
 
-    const std::vector<Where>& places() const { return places_; }
+    const Places& places() const { return places_; }
     const Where& place(size_t i) const { return places_[i]; }
     // Places written by hand: the device places made from the old ones are dropped.
-    std::vector<Where>& places() {
+    Places& places() {
         devicePlaces_.clear();
         return places_;
     }
@@ -34,7 +39,7 @@ public:
     const std::vector<PaletteIndex>& colors() const { return colors_; }
     PaletteIndex color(size_t i) const { return colors_[i]; }
 
-    const std::vector<Info>& infos() const { return infos_; }
+    const Infos& infos() const { return infos_; }
     const Info& info(size_t i) const { return infos_[i]; }
 
     // Bounds of runs of kRecordsPerRun records, made by the view transforms; bounds that do not
@@ -50,7 +55,7 @@ public:
     // For the view transforms, the only writers of coordinates once a board is loaded: the places
     // with the data derived from them, all remade on the same walk.
     struct Rewrite {
-        std::vector<Where>& places;
+        Places& places;
         std::vector<RunBounds>& runs;
         std::vector<DevicePlace>& devicePlaces;
     };
@@ -86,9 +91,9 @@ private:
     friend class Marks;
     void setColor(size_t i, PaletteIndex color) { colors_[i] = color; }
 
-    std::vector<Where> places_;
+    Places places_;
     std::vector<PaletteIndex> colors_;
-    std::vector<Info> infos_;
+    Infos infos_;
     std::vector<RunBounds> runs_;
     std::vector<DevicePlace> devicePlaces_;
     bool placeholder_ = false;

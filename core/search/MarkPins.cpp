@@ -87,7 +87,7 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
         const PinRecords& pins = board.face(side).pins;
         if (pins.isPlaceholder()) continue;
         PartOfPin partOf(board, board.face(side).parts);
-        const std::vector<PinInfo>& infos = pins.infos();
+        const PinRecords::Infos& infos = pins.infos();
         // The pins of a part mostly follow one another: their part is looked up once.
         TextId lastPart = ~TextId{0};
         int part = TextMatcher::kNone;

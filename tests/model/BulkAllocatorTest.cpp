@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-#include "boardfile/BulkAllocator.h"
+#include "model/BulkAllocator.h"
 
 namespace quillon {
 namespace {
 
 TEST(BulkAllocator, ColumnsKeepTheirValuesAsTheyGrowAcrossBlockKinds) {
     BulkVector<uint32_t> column;
-    // Up to 16 MiB: heap blocks, then mappings below and above 2 MiB.
+    // Up to 16 MiB: heap blocks, then mappings below and above 1 MiB.
     for (uint32_t i = 0; i < (uint32_t(4) << 20); ++i) column.push_back(i * 2654435761u);
     for (uint32_t i = 0; i < column.size(); i += 4093) ASSERT_EQ(column[i], i * 2654435761u) << i;
     // Grown by resize: the new elements are zero, as for any vector.
