@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "boardfile/BoardLoader.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
@@ -197,30 +198,6 @@ QUILLON_BENCH(BM_Escape_AfterLargestNet);
 QUILLON_BENCH(BM_Floor_OneViewWalk);
 QUILLON_BENCH(BM_Floor_ReadPinInfos);
 
-// Prints every benchmark's median and its ratio to the median of the clear of the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                medians_[r.run_name.function_name] = {r.GetAdjustedRealTime(),
-                                                      r.GetAdjustedCPUTime()};
-    }
-    void printRatios() const {
-        const auto clear = medians_.find("BM_Clear");
-        if (clear == medians_.end() || clear->second.first <= 0) return;
-        const auto [clearReal, clearCpu] = clear->second;
-        std::printf("\nmedians and their ratios to BM_Clear's    real time        CPU time\n");
-        for (const auto& [name, t] : medians_)
-            std::printf("  %-30s %8.3f ms %6.2f x  %8.3f ms %6.2f x\n", name.c_str(), t.first,
-                        t.first / clearReal, t.second, t.second / clearCpu);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> medians_;  // real, CPU
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,7 +205,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     loadedBoard();  // read before anything is timed
-    RatioReporter reporter;
+    quillon::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

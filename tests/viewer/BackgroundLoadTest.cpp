@@ -11,6 +11,7 @@
 #include "FakeReader.h"
 #include "FakeWindow.h"
 #include "TestBoards.h"
+#include "ViewerFixture.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -18,19 +19,7 @@ using namespace quillon::test;
 
 namespace {
 
-struct Fixture {
-    FakeWindow window;
-    Viewer viewer{window};
-    QTemporaryDir dir;
-    explicit Fixture(float W = 900, float H = 600) {
-        viewer.picture().setOuterSize(W, H);
-        viewer.navigator().setOuterSize(W / 6, H / 6);
-    }
-    const Board& board() const { return *viewer.model().board; }
-    bool waitForLoad(int ms = 10000) {
-        return QTest::qWaitFor([this] { return !viewer.loading(); }, ms);
-    }
-};
+using Fixture = ViewerFixture;
 
 BoardSpec withoutBottom() {
     BoardSpec spec = exampleBoard();

@@ -7,30 +7,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "QlntoolRun.h"
 #include "TestBoards.h"
 
 using namespace quillon::test;
-
-namespace {
-
-struct RunResult {
-    int exitCode;
-    QJsonObject json;
-    QString errors;
-};
-
-RunResult qlntoolRun(const QString& board, const QStringList& steps) {
-    QProcess p;
-    p.start(QStringLiteral(QUILLON_BIN_DIR "/qlntool"),
-            QStringList{QStringLiteral("run"), QStringLiteral("--picture"),
-                        QStringLiteral("9000,6000"), board} +
-                steps);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitCode(), QJsonDocument::fromJson(p.readAllStandardOutput()).object(),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-}  // namespace
 
 TEST(QlntoolRun, CarriesOutTheStepsInOrderAndPrintsTheState) {
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 #include "FakeWindow.h"
 #include "PixelProbe.h"
 #include "TestBoards.h"
+#include "ViewerFixture.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -14,17 +15,7 @@ using namespace quillon::test;
 
 namespace {
 
-// A viewer whose board picture is W x H twips, with a navigator a sixth of its width.
-struct Fixture {
-    FakeWindow window;
-    Viewer viewer{window};
-    QTemporaryDir dir;
-    explicit Fixture(float W = 900, float H = 600) {
-        viewer.picture().setOuterSize(W, H);
-        viewer.navigator().setOuterSize(W / 6, H / 6);
-    }
-    const Board& board() const { return *viewer.model().board; }
-};
+using Fixture = ViewerFixture;
 
 }  // namespace
 
