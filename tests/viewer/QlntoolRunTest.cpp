@@ -1,6 +1,7 @@
 // qlntool run: the viewer's operations carried out headless on a loaded board.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,12 +45,36 @@ TEST(QlntoolRun, CarriesOutTheStepsInOrderAndPrintsTheState) {
 TEST(QlntoolRun, UnknownOrMalformedStepsAreUsageErrorsNamingTheStep) {
     QTemporaryDir dir;
     const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
-    for (const QString& step : {QStringLiteral("wobble"), QStringLiteral("pan:1"),
-                                QStringLiteral("pan:a,b"), QStringLiteral("zoom-in:2")}) {
+    for (const QString& step :
+         {QStringLiteral("wobble"), QStringLiteral("pan:1"), QStringLiteral("pan:a,b"),
+          QStringLiteral("zoom-in:2"), QStringLiteral("print:2"), QStringLiteral("print:2,")}) {
         const RunResult r = qlntoolRun(board, {step});
         EXPECT_EQ(r.exitCode, 2) << step.toStdString();
         EXPECT_TRUE(r.errors.contains(step)) << r.errors.toStdString();
     }
+}
+
+// File > Print with the size typed: the page goes to the PDF file the step names; a size that is
+// not one prints nothing and says so.
+TEST(QlntoolRun, PrintWritesThePageToTheNamedPdf) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    const RunResult printed = qlntoolRun(board, {QStringLiteral("print:2,") + pdf});
+    ASSERT_EQ(printed.exitCode, 0) << printed.errors.toStdString();
+    EXPECT_EQ(printed.json[QStringLiteral("status")].toString(), QStringLiteral("Saved as ") + pdf);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 500);
+
+    const QString none = dir.filePath(QStringLiteral("none.pdf"));
+    const RunResult refused = qlntoolRun(board, {QStringLiteral("print:abc,") + none});
+    ASSERT_EQ(refused.exitCode, 0);
+    EXPECT_FALSE(QFile::exists(none));
+    const QJsonArray messages = refused.json[QStringLiteral("messages")].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().contains(QStringLiteral("\"abc\" is not a size")));
 }
 
 TEST(QlntoolRun, AFailedLoadPrintsItsMessageAndFails) {

@@ -23,6 +23,19 @@ const std::vector<StepKind>& stepKinds() {
         {"fit", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomToFit(); }},
         {"turn", nullptr, [](RunContext& c, QStringView) { c.viewer.TurnCommand(); }},
         {"rotate", nullptr, [](RunContext& c, QStringView) { c.viewer.RotateCommand(); }},
+        // print:REPLY,FILE.pdf: File > Print with REPLY typed as the size, the page written to
+        // FILE.pdf.
+        {"print",
+         [](QStringView a) {
+             const qsizetype comma = a.indexOf(u',');
+             return comma >= 0 && comma + 1 < a.size();
+         },
+         [](RunContext& c, QStringView a) {
+             const qsizetype comma = a.indexOf(u',');
+             c.window.answers.push_back(a.left(comma).toString());
+             c.window.pdfFile = a.mid(comma + 1).toString();
+             c.viewer.PrintCommand();
+         }},
         {"pan", isPair,
          [](RunContext& c, QStringView a) {
              const auto d = parsePair(a);

@@ -2,6 +2,9 @@
 // The window of `qlntool run`: no window at all, only a record of what the viewer showed (the
 // status text, the messages, caption, face label, navigator) and the answers a script gives to
 // its prompts.
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -52,9 +55,22 @@ public:
     void setBusy(bool) override {}
     void focusBoardPicture() override {}
     void surfacesChanged() override {}
-    // No printer here: a print says so as the window would.
-    PrintOutcome printPage(const QString&, const PageDrawing&) override {
-        return {PrintOutcome::Result::Failed, QStringLiteral("qlntool run cannot print.")};
+    // No printer here: a print goes to this PDF file (an A4 page at 1200 dpi) when a step named
+    // one, and otherwise says so as the window would.
+    QString pdfFile;
+    PrintOutcome printPage(const QString&, const PageDrawing& draw) override {
+        if (pdfFile.isEmpty())
+            return {PrintOutcome::Result::Failed, QStringLiteral("qlntool run cannot print.")};
+        QPdfWriter writer(pdfFile);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(1200);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return {PrintOutcome::Result::Failed,
+                    QStringLiteral("The file \"%1\" cannot be written.").arg(pdfFile)};
+        draw(painter);
+        painter.end();
+        return {PrintOutcome::Result::SavedAsPdf, pdfFile};
     }
     void showNailDetail(const NailDetail& detail) override { nailDetail = detail; }
 };
