@@ -35,4 +35,14 @@ private:
     std::map<std::string, std::pair<double, double>> medians_;  // real, CPU
 };
 
+// Runs the benchmarks the command line selects, then prints the ratios.
+inline int runWithRatios(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace quillon::bench

@@ -203,11 +203,6 @@ QUILLON_BENCH(BM_Floor_ReadPinInfos);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     loadedBoard();  // read before anything is timed
-    quillon::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return quillon::bench::runWithRatios(argc, argv);
 }
