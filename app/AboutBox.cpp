@@ -39,7 +39,7 @@ AboutBox::AboutBox(QWidget* owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About ") + title);
     setFont(dialogFont());
-    setFixedOuterSizeTwips(this, 8355, 4230);
+    setFixedSizeTwips(this, 8355, 4230);
 
     // The logo: the application's icon, in a box of the picture's size.
     auto* icon = new QLabel(this);

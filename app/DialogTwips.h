@@ -9,9 +9,10 @@ namespace quillon {
 // Places a control at left, top, width, height in twips of its parent's client area.
 void setTwipsGeometry(QWidget* w, double left, double top, double width, double height);
 
-// A dialog of a fixed outer size in twips, frame included: its client area is what the window
-// manager's frame leaves (all of it where there is no frame), and the user cannot resize it.
-void setFixedOuterSizeTwips(QWidget* dialog, double width, double height);
+// A dialog of a fixed size in twips, which the user cannot change. The size is the inside of the
+// window: the window manager's frame comes around it, so that no control placed within the size
+// is ever cut off, whatever the frame.
+void setFixedSizeTwips(QWidget* dialog, double width, double height);
 
 // A line control: a horizontal line from x1 to x2 at y (twips), widthPixels thick, in a fixed
 // colour or in a colour of the system palette.

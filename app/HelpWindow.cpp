@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help"));
     setFont(dialogFont());
-    setFixedOuterSizeTwips(this, kWidth, kHeight);
+    setFixedSizeTwips(this, kWidth, kHeight);
 
     for (const Legend& l : kLegend) {
         auto* label = new QLabel(QString::fromUtf16(l.caption), this);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <memory>
 
 #include "MainWindow.h"
 
@@ -15,6 +17,9 @@ KeyPreview::KeyPreview(MainWindow& window) : QObject(&window), window_(window) {
 
 std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    // Ctrl+C is Copy, Alt+N a menu's access key: a letter with Ctrl or Alt held is no command
+    // of the table. Shift does not count.
+    const bool chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (event.key()) {
         case Qt::Key_Left:
             return Key::Left;
@@ -38,17 +43,17 @@ std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
         case Qt::Key_Escape:
             return Key::Escape;
         case Qt::Key_A:
-            return Key::A;
+            return chord ? std::nullopt : std::optional(Key::A);
         case Qt::Key_C:
-            return Key::C;
+            return chord ? std::nullopt : std::optional(Key::C);
         case Qt::Key_N:
-            return Key::N;
+            return chord ? std::nullopt : std::optional(Key::N);
         case Qt::Key_P:
-            return Key::P;
+            return chord ? std::nullopt : std::optional(Key::P);
         case Qt::Key_R:
-            return Key::R;
+            return chord ? std::nullopt : std::optional(Key::R);
         case Qt::Key_Z:
-            return Key::Z;
+            return chord ? std::nullopt : std::optional(Key::Z);
         case Qt::Key_F3:
             return Key::F3;
         default:
@@ -57,11 +62,11 @@ std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    // The key handed on below, on its way from the control up to the window: not acted on again.
+    if (event->type() != QEvent::KeyPress || event == handedOn_) return false;
     // Only keys aimed at the main window's own controls: not a dialog, a popup menu or the menu
     // bar in keyboard use. The filter sees the key at its first receiver, the focused control,
-    // before that control does; a key of the table is taken there and goes no further, so it
-    // acts once.
+    // before that control does.
     auto* target = qobject_cast<QWidget*>(watched);
     if (!target || target->window() != &window_) return false;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
@@ -70,7 +75,17 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (!turn || !turn->isEnabled()) return false;
     const std::optional<Key> key = keyOf(*static_cast<QKeyEvent*>(event));
     if (!key) return false;
+    // The key acts, then the control sees it, as it would without the table (Space on a check
+    // box both turns the board and ticks the box). The control is handed a copy, which travels
+    // up from it as any key does, while this one stops here: the key acts once.
+    const std::unique_ptr<QEvent> copy(event->clone());
+    const QPointer<QWidget> receiver(target);
     window_.viewer().KeyDown(*key);
+    if (receiver) {
+        handedOn_ = copy.get();
+        QCoreApplication::sendEvent(receiver, copy.get());
+        handedOn_ = nullptr;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's key table, seen before the control that has the focus: a key of the table
-// acts whichever of the window's controls has the focus, and the control does not see it. Keys
-// act only once the board commands are enabled (the Turn entry tells).
+// acts whichever of the window's controls has the focus, and the control sees it afterwards.
+// Keys act only once the board commands are enabled (the Turn entry tells).
 #include <QObject>
 #include <optional>
 
@@ -18,7 +18,8 @@ class KeyPreview : public QObject {
 public:
     explicit KeyPreview(MainWindow& window);
 
-    // The key of the table a key event stands for, modifiers aside; none for any other key.
+    // The key of the table a key event stands for, Shift aside; none for any other key, and
+    // none for a letter with Ctrl or Alt held.
     static std::optional<Key> keyOf(const QKeyEvent& event);
 
 protected:
@@ -26,6 +27,7 @@ protected:
 
 private:
     MainWindow& window_;
+    const QEvent* handedOn_ = nullptr;  // the copy being handed to the focused control
 };
 
 }  // namespace quillon

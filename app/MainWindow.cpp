@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QInputDialog>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "BoardPointer.h"
 #include "FindDialog.h"
@@ -140,8 +142,14 @@ void MainWindow::createControls() {
 
     statusPanel_ = new QLabel(this);
     statusPanel_->setObjectName(QStringLiteral("stbBarPanel1"));
+    // Our own panel beside it, for what became of a command: panel 1 keeps the read-outs. A long
+    // notice is cut at the panel's edge rather than widening the window.
+    noticePanel_ = new QLabel(this);
+    noticePanel_->setObjectName(QStringLiteral("stbBarNotice"));
+    noticePanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->setObjectName(QStringLiteral("stbBar"));
     statusBar()->addWidget(statusPanel_, 1);
+    statusBar()->addWidget(noticePanel_, 1);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(twipsToPixels(this, kStatusBarHeight));
 }
@@ -185,6 +193,22 @@ std::array<QString, 3> MainWindow::findDialog(const QString& caption, const QStr
 void MainWindow::setStatusText(const QString& text) {
     qCInfo(quillonTrace).noquote() << "status:" << text;
     statusPanel_->setText(text);
+}
+
+void MainWindow::copyReadOut() {
+    const QString text = statusText();
+    if (text.isEmpty()) return;  // nothing read out yet: the clipboard keeps what it holds
+    qCInfo(quillonTrace).noquote() << "copied:" << text;
+    QGuiApplication::clipboard()->setText(text);
+}
+
+QString MainWindow::noticeText() const {
+    return noticePanel_->text();
+}
+
+void MainWindow::setNoticeText(const QString& text) {
+    qCInfo(quillonTrace).noquote() << "notice:" << text;
+    noticePanel_->setText(text);
 }
 
 void MainWindow::setCaption(const QString& text) {
@@ -254,6 +278,7 @@ void MainWindow::showNailDetail(const NailDetail& detail) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    keepCreationOuterSize(true);
     layOut();
 }
 
@@ -300,7 +325,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     const bool first = !shownBefore_;
     shownBefore_ = true;
-    keepCreationOuterSize();
+    keepCreationOuterSize(false);
     // The resize that comes with the show comes before the window counts as visible: laid out
     // again now, so that a window shown at its size places its navigator at once.
     layOut();
@@ -316,7 +341,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) keepCreationOuterSize();
+    if (event->type() == QEvent::WindowStateChange) keepCreationOuterSize(false);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     // Loaded once the activation has been handled, so the window is laid out and shown first.
     if (activationQueued_) return;
@@ -331,20 +356,27 @@ void MainWindow::changeEvent(QEvent* event) {
 // framed (by the window manager, after it has mapped the window). The first time the window
 // shows at its normal size, still at the client size it was made with, it gets the client size
 // that makes that outer size: at once when shown, or when first restored from maximised.
-void MainWindow::keepCreationOuterSize() {
-    if (creationSizeKept_ || !isVisible() ||
+// The size that counts is the one the window system reports: the widget's own may still be
+// the one it was made with while the window manager has given it another (matchbox maps a window
+// full screen without calling it maximised), and a window manager that keeps every window at the
+// size it chose does not answer a request it refuses, so that the widget would take a size the
+// screen never shows.
+void MainWindow::keepCreationOuterSize(bool sizeGiven) {
+    if (creationSizeKept_ || !isVisible() || !windowHandle() ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QSize made(twipsToPixels(this, kFormCreated.width),
                      twipsToPixels(this, kFormCreated.height));
-    if (size() != made) {  // the user has given it a size of their own
-        creationSizeKept_ = true;
+    if (windowHandle()->geometry().size() != made) {
+        // Once the size is given (a resize, not a state change that comes before it), it is one
+        // of the window manager's or the user's own: kept.
+        if (sizeGiven) creationSizeKept_ = true;
         return;
     }
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty()) return;  // no frame, or not known yet
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;  // no frame, or not known yet
     creationSizeKept_ = true;
-    resize(made - frame);
+    resize(made.shrunkBy(frame));
 }
 
 void MainWindow::fileOpen() {

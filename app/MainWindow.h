@@ -31,6 +31,8 @@ public:
     SurfaceWidget* boardPicture() const { return boardPicture_; }
     SurfaceWidget* navigatorWidget() const { return navigatorPicture_; }
     QString statusText() const;
+    // The notice panel beside panel 1 (setNoticeText).
+    QString noticeText() const;
     // frmNailDetail, none until the first right click on a nail.
     NailDetailWindow* nailDetailWindow() const { return nailDetail_; }
 
@@ -41,6 +43,7 @@ public:
     std::array<QString, 3> findDialog(const QString& caption, const QString& prompt,
                                       const std::array<QString, 3>& initial) override;
     void setStatusText(const QString& text) override;
+    void setNoticeText(const QString& text) override;
     void setCaption(const QString& text) override;
     void setFaceLabel(const QString& text) override;
     void setNavigatorVisible(bool visible) override;
@@ -57,6 +60,8 @@ public:
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);
+    // Ctrl+C: the status read-out (panel 1) to the clipboard, when there is one.
+    void copyReadOut();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -72,7 +77,7 @@ private:
     void placeNavigatorOnce();
     bool atShownSize() const;
     void fileOpen();
-    void keepCreationOuterSize();
+    void keepCreationOuterSize(bool sizeGiven);
 
     Viewer viewer_;
     QWidget* central_ = nullptr;
@@ -84,6 +89,7 @@ private:
     QLabel* viewLabel_ = nullptr;
     QLabel* logoImage_ = nullptr;
     QLabel* statusPanel_ = nullptr;
+    QLabel* noticePanel_ = nullptr;
     QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
     NailDetailWindow* nailDetail_ = nullptr;
     QImage logo_;

@@ -1,5 +1,6 @@
 // The menu bar of the main window, in its fixed order. Entries that stand on the bar itself run
-// their command when clicked; entries that need a board start disabled.
+// their command when clicked; entries that need a board start disabled. Beside them, the
+// window's one action in no menu: Ctrl+C.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -76,6 +77,14 @@ void MainWindow::createMenus() {
     QAction* about =
         addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
+
+    // Ctrl+C, in no menu: the read-out of panel 1 to the clipboard, to paste into a report.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("copyReadOut"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, [this] { copyReadOut(); });
 }
 
 }  // namespace quillon

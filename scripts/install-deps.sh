@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   librsvg2-bin
-  xvfb xauth xdotool x11-utils imagemagick matchbox-window-manager
+  xvfb xauth xdotool x11-utils imagemagick matchbox-window-manager openbox
   cups printer-driver-cups-pdf poppler-utils
   desktop-file-utils libxml2-utils shared-mime-info dpkg-dev
 )

@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "display/Twips.h"
@@ -51,6 +52,24 @@ void PrintOutline(QPainter& painter, const PrintedBoard& board, float s) {
         const float x2 = onPaper(outline[i + 1].x, s), y2 = onPaper(outline[i + 1].y, s);
         if (drawable(x1, y1, x2, y2)) painter.drawLine(QLineF(x1, y1, x2, y2));
     }
+}
+
+double printedReach(const PrintedBoard& board, float s) {
+    double reach = 0;
+    const auto reaches = [&](double x, double y) {
+        reach = std::max({reach, std::abs(double(s) * x), std::abs(double(s) * y)});
+    };
+    const auto& outline = board.outline;
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+        if (outline[i].group != outline[i + 1].group) continue;
+        reaches(outline[i].x, outline[i].y);
+        reaches(outline[i + 1].x, outline[i + 1].y);
+    }
+    for (const PrintedBoard::Box& b : board.parts) {
+        reaches(b.x1, b.y1);
+        reaches(b.x2, b.y2);
+    }
+    return reach;
 }
 
 void PrintParts(QPainter& painter, const PrintedBoard& board, float s) {

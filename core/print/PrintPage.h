@@ -20,4 +20,14 @@ void PrintOutline(QPainter& painter, const PrintedBoard& board, float s);
 // The outline of each part's box, not filled, in the palette colour of the part.
 void PrintParts(QPainter& painter, const PrintedBoard& board, float s);
 
+// How far from the page's corner a line may be drawn: 200,000 inches (about 5 km), in twips.
+// Beyond it a printer of 9,600 dots an inch, the finest made, would be handed coordinates past
+// the 32-bit range that print devices and PDF writers hold (Qt's PDF writer garbles numbers of
+// 2^32 and more). No page comes near it; only an absurd size, or a view zoomed in far, does.
+inline constexpr double kMaxPrintedTwips = 200000.0 * 1440.0;
+
+// The farthest any line of the page lies from the page's corner at size s, across or down, in
+// twips (computed in double, so it is finite for any finite size); 0 for a page without lines.
+double printedReach(const PrintedBoard& board, float s);
+
 }  // namespace quillon

@@ -63,6 +63,9 @@ void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
     model_.board = std::move(loaded.board);
     model_.view = loaded.view;
     model_.marks.ResetMarkLists();
+    // The read-out and the notice told of the board shown before: they go with it.
+    window_.setStatusText(QString());
+    window_.setNoticeText(QString());
     window_.setFaceLabel(faceLabel(Side::Top));
     window_.setCaption(path);
     boardFile_ = path;
@@ -88,9 +91,21 @@ bool Viewer::OpenBoard(const QString& path) {
     }
 }
 
+bool Viewer::commandLineBoardReady() {
+    if (commandLine_.isEmpty()) return false;
+    if (boardFileExists(commandLine_)) return true;
+    // Said once, in the loader's words for a missing file ("Can't find the file " and the
+    // path); the next activations try again in silence, so a board that appears later is still
+    // loaded.
+    if (!commandLineMissingTold_) {
+        commandLineMissingTold_ = true;
+        window_.showMessage(missingFileMessage(commandLine_), MessageIcon::Error);
+    }
+    return false;
+}
+
 void Viewer::Activate() {
-    if (commandLine_.isEmpty() || !boardFileExists(commandLine_))
-        return;  // tried again at the next activation
+    if (!commandLineBoardReady()) return;  // tried again at the next activation
     // Emptied before the load: a failure shows its message once, not at every activation.
     const QString path = commandLine_;
     commandLine_.clear();

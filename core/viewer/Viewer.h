@@ -54,7 +54,9 @@ public:
     // LoadBoard for a user's request: a failure is shown as a message naming the file, and the
     // board shown before stays. Returns whether the board was loaded.
     bool OpenBoard(const QString& path);
-    // The window became active: loads the command-line board once it exists.
+    // The window became active: loads the command-line board once it exists. A board named
+    // there that does not exist is said to be missing ("Can't find the file " and the path) at
+    // the first activation only.
     void Activate();
 
     // The same loads off the user-interface thread, for the window: it keeps painting while the
@@ -138,6 +140,8 @@ private:
     // The end of every load once the board has been read: the notices, then the shown board
     // replaced. Throws BoardError when it cannot be shown, changing nothing.
     void ShowLoadedBoard(const QString& path, LoadedBoard loaded);
+    // Whether the command-line board is there to load; says so once when it is missing.
+    bool commandLineBoardReady();
     std::unique_ptr<BackgroundLoad> makeLoad(const QString& path);
     void startLoad(std::unique_ptr<BackgroundLoad> load);
     void finishLoad();
@@ -154,6 +158,7 @@ private:
     BoardRenderer renderer_;
     std::optional<QImage> navigatorImage_;
     QString commandLine_;
+    bool commandLineMissingTold_ = false;
     bool showPartNames_ = false;
     QString boardFile_;  // the file of the board shown, which names its printed page
     std::unique_ptr<BackgroundLoad> load_;       // the load running, if any

@@ -24,8 +24,7 @@ bool Viewer::BeginOpenBoard(const QString& path) {
 }
 
 void Viewer::BeginActivate() {
-    if (loading() || commandLine_.isEmpty() || !boardFileExists(commandLine_))
-        return;  // tried again at the next activation
+    if (loading() || !commandLineBoardReady()) return;  // tried again at the next activation
     // Emptied before the load: a failure shows its message once, not at every activation.
     const QString path = commandLine_;
     commandLine_.clear();

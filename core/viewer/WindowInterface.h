@@ -41,8 +41,12 @@ public:
         (void)caption, (void)prompt, (void)initial;
         return {};
     }
-    // Panel 1 of the status bar.
+    // Panel 1 of the status bar: the read-outs of picks and searches.
     virtual void setStatusText(const QString& text) = 0;
+    // The status bar's notice panel, beside panel 1: what became of a command (a print sent or
+    // saved), so that panel 1 keeps the last read-out. The empty text clears it. A window
+    // without it shows nothing.
+    virtual void setNoticeText(const QString& text) { (void)text; }
     virtual void setCaption(const QString& text) = 0;
     // The label that names the face shown (lblTB).
     virtual void setFaceLabel(const QString& text) = 0;

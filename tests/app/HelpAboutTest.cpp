@@ -70,9 +70,10 @@ TEST(HelpWindow, F1BeforeALoadShowsTheLegendAsWritten) {
     bool checked = false;
     auto seen = whenModal<HelpWindow>([&](HelpWindow* help) {
         EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
-        // The outer size, frame included.
-        EXPECT_EQ(help->frameGeometry().size(),
-                  QSize(twipsToPixels(help, 4935), twipsToPixels(help, 6510)));
+        // The written size is the inside: the frame comes around it, and every control fits.
+        EXPECT_EQ(help->size(), QSize(twipsToPixels(help, 4935), twipsToPixels(help, 6510)));
+        for (const QWidget* c : help->findChildren<QWidget*>())
+            EXPECT_TRUE(help->rect().contains(c->geometry())) << c->objectName().toStdString();
         EXPECT_FALSE(help->windowFlags() & Qt::WindowMinMaxButtonsHint);
         for (const Caption& c : kLegend) {
             SCOPED_TRACE(c.name);
@@ -144,8 +145,9 @@ TEST(AboutBox, ShowsTheTitleVersionAndTextsInTheirPlaces) {
     bool checked = false;
     auto seen = whenModal<AboutBox>([&](AboutBox* about) {
         EXPECT_EQ(about->windowTitle(), QStringLiteral("About Quillon"));
-        EXPECT_EQ(about->frameGeometry().size(),
-                  QSize(twipsToPixels(about, 8355), twipsToPixels(about, 4230)));
+        EXPECT_EQ(about->size(), QSize(twipsToPixels(about, 8355), twipsToPixels(about, 4230)));
+        for (const QPushButton* b : about->findChildren<QPushButton*>())
+            EXPECT_TRUE(about->rect().contains(b->geometry())) << b->objectName().toStdString();
         auto text = [about](const char* name) {
             auto* l = about->findChild<QLabel*>(QString::fromLatin1(name));
             return l ? l->text() : QStringLiteral("<missing>");

@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts: a private Xvfb display with matchbox as window manager (or
-# none: start_x --no-wm), and small helpers to wait for the app's trace output. Source it; call
+# none: start_x --no-wm; or another: start_x --wm matchbox-titlebar, matchbox as it comes, or
+# start_x --wm openbox), and small helpers to wait for the app's trace output. Source it; call
 # start_x, then stop_x.
 
 start_x() {
@@ -10,7 +11,14 @@ start_x() {
   export DISPLAY=":$(head -1 "$dfile")"
   until xdpyinfo >/dev/null 2>&1; do sleep 0.05; done
   [[ "${1:-}" == "--no-wm" ]] && return 0
-  matchbox-window-manager -use_titlebar no >"$WORK/wm.log" 2>&1 &
+  local wm=matchbox
+  [[ "${1:-}" == "--wm" ]] && wm="$2"
+  case "$wm" in
+    matchbox) matchbox-window-manager -use_titlebar no >"$WORK/wm.log" 2>&1 & ;;
+    matchbox-titlebar) matchbox-window-manager >"$WORK/wm.log" 2>&1 & ;;
+    openbox) openbox >"$WORK/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager: $wm" >&2; return 1 ;;
+  esac
   WM_PID=$!
   for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break

@@ -91,6 +91,7 @@ int runRun(const QStringList& args) {
         out.insert(QStringLiteral("error"), window.messages.value(0));
     }
     out.insert(QStringLiteral("status"), window.status);
+    out.insert(QStringLiteral("notice"), window.notice);
     out.insert(QStringLiteral("marks"), marksJson(viewer.model().marks));
     out.insert(QStringLiteral("nailDetail"), nailDetailJson(window.nailDetail));
     out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);

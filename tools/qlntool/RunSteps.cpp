@@ -49,7 +49,8 @@ const StepKind* findStep(QStringView text, QStringView& argument) {
     const qsizetype colon = text.indexOf(u':');
     const QStringView name = colon < 0 ? text : text.left(colon);
     argument = colon < 0 ? QStringView() : text.mid(colon + 1);
-    for (const auto* table : {&stepKinds(), &searchStepKinds(), &pointerStepKinds()}) {
+    for (const auto* table :
+         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds()}) {
         for (const StepKind& k : *table) {
             if (name != QLatin1String(k.name)) continue;
             if (!k.accepts) return colon < 0 ? &k : nullptr;

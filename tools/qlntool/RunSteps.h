@@ -33,6 +33,9 @@ const std::vector<StepKind>& searchStepKinds();
 // The pointer steps on the board picture (PointerSteps.cpp).
 const std::vector<StepKind>& pointerStepKinds();
 
+// The board picture's size and image (PictureSteps.cpp).
+const std::vector<StepKind>& pictureStepKinds();
+
 // The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
 // receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);

@@ -1,7 +1,7 @@
 #pragma once
 // The window of `qlntool run`: no window at all, only a record of what the viewer showed (the
-// status text, the messages, caption, face label, navigator) and the answers a script gives to
-// its prompts.
+// status text and the notice, the messages, caption, face label, navigator) and the answers a
+// script gives to its prompts.
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +17,7 @@ namespace quillon::qlntool {
 class ScriptWindow : public WindowInterface {
 public:
     QString status;
+    QString notice;  // the notice panel beside the status text
     QStringList messages;
     QString caption = QStringLiteral("No Image");
     QString face = QStringLiteral("No image");
@@ -47,6 +48,7 @@ public:
         return boxes;
     }
     void setStatusText(const QString& text) override { status = text; }
+    void setNoticeText(const QString& text) override { notice = text; }
     void setCaption(const QString& text) override { caption = text; }
     void setFaceLabel(const QString& text) override { face = text; }
     void setNavigatorVisible(bool visible) override { navigatorShown = visible; }
