@@ -290,8 +290,13 @@ void MainWindow::layOut() {
                            float(pixelsToTwips(this, frame.height())), kStatusBarHeight);
     boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
                                     boardPictureRect_.width, boardPictureRect_.height);
-    qCInfo(quillonTrace) << "layout: picture" << boardPictureRect_.width
-                         << boardPictureRect_.height;
+    // Its size in twips, and where it lies in the window in pixels.
+    const QPoint at = boardPicture_->mapTo(this, QPoint(0, 0));
+    qCInfo(quillonTrace).noquote() << QStringLiteral("layout: picture %1 %2 at %3,%4")
+                                          .arg(boardPictureRect_.width)
+                                          .arg(boardPictureRect_.height)
+                                          .arg(at.x())
+                                          .arg(at.y());
     if (atShownSize()) placeNavigatorOnce();
     // The board at the picture's new size, with its view kept: once a frame while the edge is
     // dragged.
@@ -316,6 +321,9 @@ void MainWindow::placeNavigatorOnce() {
     navigatorRect_ = placeNavigator(navigatorRect_, boardPictureRect_);
     navigatorPicture_->setTwipsGeometry(navigatorRect_.left, navigatorRect_.top,
                                         navigatorRect_.width, navigatorRect_.height);
+    qCInfo(quillonTrace).noquote() << QStringLiteral("layout: navigator %1 %2")
+                                          .arg(navigatorRect_.width)
+                                          .arg(navigatorRect_.height);
     viewer_.PaintStartupLogo(logo_);
     // The window is laid out at the size it is shown at: the command-line board can be fitted.
     viewer_.FitCommandLineAhead();

@@ -1,9 +1,12 @@
 #include "OpenDialog.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
@@ -57,6 +60,35 @@ private:
     QFileDialog* dialog_;
 };
 
+// The name-completion list goes with the dialog. The dialog is kept between uses, and its
+// completer shows its list late, once the folder of a typed name has been read, even when the
+// dialog has closed meanwhile: it would then stay on top of the board. So the completer is
+// parted from the name field while the dialog is hidden, and joined to it again when it shows.
+class CompletionWithDialog : public QObject {
+public:
+    explicit CompletionWithDialog(QFileDialog* dialog) : QObject(dialog), dialog_(dialog) {
+        connect(dialog, &QDialog::finished, this, [this] { part(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == dialog_ && event->type() == QEvent::Show) {
+            auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (edit && edit->completer()) edit->completer()->setWidget(edit);
+        }
+        return false;
+    }
+
+private:
+    void part() {
+        auto* edit = dialog_->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit || !edit->completer()) return;
+        edit->completer()->popup()->hide();
+        edit->completer()->setWidget(nullptr);  // with no field, a late list is not shown
+    }
+
+    QFileDialog* dialog_;
+};
+
 }  // namespace
 
 QFileDialog* makeOpenDialog(QWidget* parent) {
@@ -69,6 +101,7 @@ QFileDialog* makeOpenDialog(QWidget* parent) {
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setViewMode(QFileDialog::Detail);
     d->installEventFilter(new ShowColumnsWhole(d));
+    d->installEventFilter(new CompletionWithDialog(d));
     return d;
 }
 

@@ -2,7 +2,8 @@
 // The Open dialog of File > Open: Qt's own file dialog (a platform dialog cannot be driven by
 // tests), offering board files and all files. A typed name that does not exist closes it like
 // any other, so that the window tells the user in its own words. Each time it is shown it is
-// made wide enough to show its columns (name, size, type, date) whole.
+// made wide enough to show its columns (name, size, type, date) whole; its name-completion list
+// closes with it.
 #include <QFileDialog>
 #include <QString>
 

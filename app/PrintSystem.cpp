@@ -8,11 +8,12 @@ QString noDefaultPrinterReason() {
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
     const ipp_status_t status = cupsLastError();
-    const QString error = QString::fromLocal8Bit(cupsLastErrorString());
     cupsFreeDests(count, dests);
+    // The print system's own reason is a system error's name ("Bad file descriptor") that tells a
+    // user nothing; what it means is said instead.
     if (count == 0 && status > IPP_STATUS_OK_EVENTS_COMPLETE)
-        return QStringLiteral("The print system cannot be reached at %1 (%2).")
-            .arg(QString::fromLocal8Bit(cupsServer()), error);
+        return QStringLiteral("The print system cannot be reached at %1: it may not be running.")
+            .arg(QString::fromLocal8Bit(cupsServer()));
     return QStringLiteral("There is no default printer.");
 }
 

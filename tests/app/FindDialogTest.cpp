@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +13,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "FindDialog.h"
+#include "KeyPreview.h"
 #include "MainWindow.h"
 #include "Modal.h"
 #include "SurfaceWidget.h"
@@ -219,7 +224,9 @@ TEST(KeyPreview, NoKeyActsBeforeALoad) {
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTB"))->text(), QStringLiteral("No image"));
 }
 
-TEST(KeyPreview, KeysActWhicheverControlHasTheFocusAndTheControlDoesNotSeeThem) {
+// The key acts first, and then the focused control sees it too: Space on a focused check box
+// turns the board and ticks the box.
+TEST(KeyPreview, KeysActWhicheverControlHasTheFocusAndThenTheControlSeesThem) {
     LoadedWindow lw;
     MainWindow& w = lw.w;
     auto* names = w.findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
@@ -227,7 +234,15 @@ TEST(KeyPreview, KeysActWhicheverControlHasTheFocusAndTheControlDoesNotSeeThem) 
     ASSERT_TRUE(names->hasFocus());
     QTest::keyClick(names, Qt::Key_Space);
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTB"))->text(), QStringLiteral("Bottom"));
-    EXPECT_FALSE(names->isChecked());
+    EXPECT_TRUE(names->isChecked());
+    EXPECT_TRUE(w.viewer().showPartNames());
+
+    auto* right = w.findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
+    right->setFocus();
+    QTest::keyClick(right, Qt::Key_Space);
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lblTB"))->text(), QStringLiteral("TOP"));
+    EXPECT_TRUE(right->isChecked());
+    EXPECT_TRUE(w.viewer().rightMouseEnabled());
 
     const int32_t fit = w.viewer().model().view.zoomScale;
     QTest::keyClick(w.boardPicture(), Qt::Key_Equal);
@@ -269,8 +284,7 @@ TEST(KeyPreview, AHeldKeyActsAtEveryRepeat) {
 TEST(KeyPreview, ShiftAndLowerCaseLettersStartTheNailSearch) {
     LoadedWindow lw;
     for (const Qt::KeyboardModifiers modifiers :
-         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::NoModifier),
-          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::NoModifier)}) {
         QString title;
         auto shown = whenModal<FindDialog>([&](FindDialog* d) {
             title = d->windowTitle();
@@ -280,6 +294,77 @@ TEST(KeyPreview, ShiftAndLowerCaseLettersStartTheNailSearch) {
         EXPECT_TRUE(*shown);
         EXPECT_EQ(title, QStringLiteral("Find Nail"));
     }
+}
+
+// With Ctrl held a letter is no command of the table: Ctrl+C copies the read-out of panel 1
+// instead of opening Find Part, and Ctrl+Z or Ctrl+R leave the view as it is. (With Alt, a
+// letter is the access key of its menu bar entry.)
+TEST(KeyPreview, LettersWithCtrlOrAltAreNoCommands) {
+    LoadedWindow lw;
+    MainWindow& w = lw.w;
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    watch.start(10);
+    w.viewer().ZoomInStep();  // so that a fit (Z, or R's) would change the scale
+    const auto view = w.viewer().model().view;
+    const auto corner = w.viewer().model().board->outline[0];
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_N, Qt::Key_P, Qt::Key_R, Qt::Key_Z})
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
+            QTest::keyClick(w.boardPicture(), key, modifiers);
+    QTest::qWait(50);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(w.viewer().model().view.zoomScale, view.zoomScale);
+    EXPECT_EQ(w.viewer().model().view.centerX, view.centerX);
+    EXPECT_EQ(w.viewer().model().board->outline[0].x, corner.x);
+    EXPECT_EQ(w.viewer().model().board->outline[0].y, corner.y);
+}
+
+TEST(KeyPreview, OnlyShiftLeavesALetterACommand) {
+    using quillon::Key;
+    using quillon::KeyPreview;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::optional<Key> is;
+    } cases[] = {
+        {Qt::Key_C, Qt::NoModifier, Key::C},
+        {Qt::Key_C, Qt::ShiftModifier, Key::C},
+        {Qt::Key_C, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_C, Qt::AltModifier, std::nullopt},
+        {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
+        // Keys other than letters keep their command whatever is held.
+        {Qt::Key_Left, Qt::ControlModifier, Key::Left},
+        {Qt::Key_F3, Qt::AltModifier, Key::F3},
+    };
+    for (const auto& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
+        EXPECT_EQ(KeyPreview::keyOf(event), c.is) << c.key << " " << c.modifiers.toInt();
+    }
+}
+
+TEST(KeyPreview, CtrlCCopiesTheStatusReadOut) {
+    LoadedWindow lw;
+    MainWindow& w = lw.w;
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);  // no read-out yet
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+    auto shown = whenModal<FindDialog>([](FindDialog* d) {
+        d->box(0)->setText(QStringLiteral("N2"));
+        d->okButton()->click();
+    });
+    QTest::keyClick(w.boardPicture(), Qt::Key_A);
+    ASSERT_TRUE(*shown);
+    ASSERT_EQ(w.statusText(), QStringLiteral("Nail:N2 Net:GND Type:P75  Grid:B2"));
+    QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.statusText());
 }
 
 TEST(KeyPreview, EscTakesEveryHighlightAway) {

@@ -62,21 +62,26 @@ TEST(Print, WithoutAPrinterThePageIsOfferedAsAPdfNamedAfterTheBoard) {
         filters = d->nameFilters();
         QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
     });
+    const QString readOut = QStringLiteral("Part:U1  Pin:1  Net:GND");
+    f.w.setStatusText(readOut);  // as a pick leaves it
     f.w.action(QStringLiteral("mnuPrint"))->trigger();
     EXPECT_TRUE(*sized);
     EXPECT_TRUE(*asked);
     EXPECT_TRUE(*saved);
     EXPECT_EQ(title, QStringLiteral("Quillon"));
-    EXPECT_TRUE(
-        question.contains(QStringLiteral("print system cannot be reached at "
-                                         "/nonexistent/quillon-tests/cups.sock")))
+    // In plain words: the system error behind it ("Bad file descriptor") is not quoted.
+    EXPECT_TRUE(question.startsWith(
+        QStringLiteral("The print system cannot be reached at "
+                       "/nonexistent/quillon-tests/cups.sock: it may not be running.\n\n")))
         << question.toStdString();
     EXPECT_TRUE(question.contains(QStringLiteral("PDF")));
     const QString pdf = f.dir.filePath(QStringLiteral("example.pdf"));
     EXPECT_EQ(QFileInfo(suggested).absoluteFilePath(), QFileInfo(pdf).absoluteFilePath());
     EXPECT_EQ(filters, QStringList{QStringLiteral("PDF files (*.pdf)")});
     ASSERT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_EQ(f.w.statusText(), QStringLiteral("Saved as ") + QDir::toNativeSeparators(suggested));
+    // Said in the notice panel: panel 1 keeps the last read-out.
+    EXPECT_EQ(f.w.noticeText(), QStringLiteral("Saved as ") + QDir::toNativeSeparators(suggested));
+    EXPECT_EQ(f.w.statusText(), readOut);
 
     // The page at size 1: the board picture's twips from the printable area's corner.
     QPrinter layout(QPrinter::HighResolution);

@@ -55,7 +55,7 @@ print_at_size_one() {
 
 # 1. The real print: accepted by the print system, and a page in the printer's folder.
 print_at_size_one
-wait_for "status: Sent to the printer $CUPS_PRINTER" 20 || fail "the page was not sent"
+wait_for "notice: Sent to the printer $CUPS_PRINTER" 20 || fail "the page was not sent"
 printed=""
 for _ in $(seq 300); do
   printed=$(ls -t "$PDFDIR"/"$NAME"*.pdf 2>/dev/null | head -1 || true)
@@ -87,7 +87,7 @@ SAVE=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --n
 [[ -n "$SAVE" ]] || fail "no save dialog window"
 sleep 0.3
 xdotool key Return
-wait_for "status: Saved as $WORK/$NAME.pdf" 20 || fail "the PDF was not saved"
+wait_for "notice: Saved as $WORK/$NAME.pdf" 20 || fail "the PDF was not saved"
 [[ -s "$WORK/$NAME.pdf" ]] || fail "no PDF at $WORK/$NAME.pdf"
 
 # 4. The same page: both turned into images at 72 dpi, pixel for pixel.

@@ -153,3 +153,18 @@ TEST(PrintPage, ASizeFarBeyondThePageDrawsWhatItCanAndEnds) {
         EXPECT_EQ(inkIn(page, page.rect()), 0);
     }
 }
+
+// How far the page's lines reach from its corner: the lines drawn only (a lone point of another
+// group is none), across or down, negative coordinates by their distance, in double precision.
+TEST(PrintedReach, CountsTheLinesDrawnOnly) {
+    PrintedBoard b = sampleBoard();
+    EXPECT_DOUBLE_EQ(printedReach(b, 1), 1000);  // the lone point at 2000, 2000 is not drawn
+    EXPECT_DOUBLE_EQ(printedReach(b, 2), 2000);
+    b.parts.push_back({-3000, 10, 5, 20, 8});
+    EXPECT_DOUBLE_EQ(printedReach(b, 1), 3000);
+    b.outline = {{0, -5000, 1}, {10, 10, 1}};
+    EXPECT_DOUBLE_EQ(printedReach(b, 1), 5000);
+    // Beyond single precision the reach is still a number.
+    EXPECT_DOUBLE_EQ(printedReach(b, 3.0e38f), double(3.0e38f) * 5000);
+    EXPECT_DOUBLE_EQ(printedReach(PrintedBoard{}, 1000), 0);
+}

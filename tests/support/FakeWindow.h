@@ -61,6 +61,8 @@ struct FakeWindow : WindowInterface {
         return a;
     }
     void setStatusText(const QString& text) override { status = text; }
+    QString notice;  // the notice panel
+    void setNoticeText(const QString& text) override { notice = text; }
     void setCaption(const QString& text) override { caption = text; }
     void setFaceLabel(const QString& text) override { face = text; }
     void setNavigatorVisible(bool v) override { navVisible = v; }

@@ -123,19 +123,21 @@ TEST(BackgroundLoad, TheCommandLineBoardIsReadAheadAndShownAtActivation) {
     EXPECT_EQ(f.window.loadsStarted, 1);
 }
 
-TEST(BackgroundLoad, AMissingCommandLineBoardWaitsForALaterActivation) {
+TEST(BackgroundLoad, AMissingCommandLineBoardIsSaidOnceAndWaitsForALaterActivation) {
     Fixture f;
     const QString path = f.dir.filePath(QStringLiteral("later.qln"));
     f.viewer.setCommandLine(path);
     f.viewer.ReadCommandLineAhead();
     f.viewer.BeginActivate();
+    f.viewer.BeginActivate();
     EXPECT_FALSE(f.viewer.loading());
     EXPECT_EQ(f.viewer.commandLine(), path);
-    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_EQ(f.window.messageTexts(), QStringList{QStringLiteral("Can't find the file ") + path});
     jet::writeDatabase(path, boardTables(exampleBoard()));
     f.viewer.BeginActivate();
     ASSERT_TRUE(f.waitForLoad());
     EXPECT_TRUE(f.viewer.model().loaded());
+    EXPECT_EQ(f.window.messages.size(), 1u);
 }
 
 // A reader that never answers: the progress shows after about half a second, naming the file; a

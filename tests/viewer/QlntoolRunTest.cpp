@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,7 +48,9 @@ TEST(QlntoolRun, UnknownOrMalformedStepsAreUsageErrorsNamingTheStep) {
     const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
     for (const QString& step :
          {QStringLiteral("wobble"), QStringLiteral("pan:1"), QStringLiteral("pan:a,b"),
-          QStringLiteral("zoom-in:2"), QStringLiteral("print:2"), QStringLiteral("print:2,")}) {
+          QStringLiteral("zoom-in:2"), QStringLiteral("print:2"), QStringLiteral("print:2,"),
+          QStringLiteral("resize:0,600"), QStringLiteral("resize:900,-1"),
+          QStringLiteral("resize:inf,600"), QStringLiteral("save-picture")}) {
         const RunResult r = qlntoolRun(board, {step});
         EXPECT_EQ(r.exitCode, 2) << step.toStdString();
         EXPECT_TRUE(r.errors.contains(step)) << r.errors.toStdString();
@@ -62,7 +65,9 @@ TEST(QlntoolRun, PrintWritesThePageToTheNamedPdf) {
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
     const RunResult printed = qlntoolRun(board, {QStringLiteral("print:2,") + pdf});
     ASSERT_EQ(printed.exitCode, 0) << printed.errors.toStdString();
-    EXPECT_EQ(printed.json[QStringLiteral("status")].toString(), QStringLiteral("Saved as ") + pdf);
+    // Said in the notice panel: the status text keeps the last read-out.
+    EXPECT_EQ(printed.json[QStringLiteral("notice")].toString(), QStringLiteral("Saved as ") + pdf);
+    EXPECT_EQ(printed.json[QStringLiteral("status")].toString(), QString());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
@@ -75,6 +80,42 @@ TEST(QlntoolRun, PrintWritesThePageToTheNamedPdf) {
     const QJsonArray messages = refused.json[QStringLiteral("messages")].toArray();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].toString().contains(QStringLiteral("\"abc\" is not a size")));
+}
+
+// The picture laid out at another size keeps the view and is drawn afresh at that size, as the
+// window redraws it when resized; save-picture writes it one pixel a pixel (15 twips at 96 dpi).
+TEST(QlntoolRun, ResizeRedrawsAtTheNewSizeAndSavePictureWritesIt) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
+    const QString same = dir.filePath(QStringLiteral("same.png"));
+    const QString loaded = dir.filePath(QStringLiteral("loaded.png"));
+    const QString wide = dir.filePath(QStringLiteral("wide.png"));
+    const RunResult a = qlntoolRun(board, {QStringLiteral("save-picture:") + loaded});
+    const RunResult b =
+        qlntoolRun(board, {QStringLiteral("resize:900,600"), QStringLiteral("save-picture:") + same});
+    const RunResult c = qlntoolRun(
+        board, {QStringLiteral("resize:1800,1200"), QStringLiteral("save-picture:") + wide});
+    for (const RunResult* r : {&a, &b, &c}) ASSERT_EQ(r->exitCode, 0) << r->errors.toStdString();
+    const QImage atLoad(loaded), atSame(same), atWide(wide);
+    EXPECT_EQ(atLoad.size(), QSize(60, 40));
+    EXPECT_EQ(atSame, atLoad);
+    EXPECT_EQ(atWide.size(), QSize(120, 80));
+    // The view kept: the board where it was, the rest of the larger picture empty.
+    EXPECT_EQ(c.json[QStringLiteral("zoomScale")], a.json[QStringLiteral("zoomScale")]);
+    EXPECT_EQ(c.json[QStringLiteral("centerX")], a.json[QStringLiteral("centerX")]);
+    EXPECT_EQ(atWide.copy(0, 0, 60, 40), atLoad);
+    EXPECT_EQ(atWide.copy(60, 40, 60, 40).convertToFormat(QImage::Format_RGB32),
+              [&] {
+                  QImage empty(60, 40, QImage::Format_RGB32);
+                  empty.fill(atWide.pixel(119, 79));
+                  return empty;
+              }());
+
+    const RunResult unwritable = qlntoolRun(
+        board, {QStringLiteral("save-picture:") + dir.filePath(QStringLiteral("no/such/x.png"))});
+    EXPECT_EQ(unwritable.exitCode, 0);
+    EXPECT_TRUE(unwritable.json[QStringLiteral("messages")].toArray()[0].toString().contains(
+        QStringLiteral("cannot be written")));
 }
 
 TEST(QlntoolRun, AFailedLoadPrintsItsMessageAndFails) {

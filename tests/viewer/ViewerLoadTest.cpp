@@ -203,21 +203,56 @@ TEST(LoadBoard, FourRotationsComeBackFittedAndCentred) {
     EXPECT_NEAR(pinAt(f.board(), Side::Top, 0).y, pinAt(first, Side::Top, 0).y, 1e-6);
 }
 
+// A board named on the command line that is not there is said to be missing, once; the window
+// stays, and the board is loaded at the first activation at which it exists.
 TEST(Activate, LoadsTheCommandLineBoardOnceItExists) {
     Fixture f;
     const QString path = f.dir.filePath(QStringLiteral("later.qln"));
     f.viewer.setCommandLine(path);
-    f.viewer.Activate();  // not there yet: nothing, no message, tried again later
+    f.viewer.Activate();  // not there yet: said so, and tried again later
+    f.viewer.Activate();
     EXPECT_FALSE(f.viewer.model().loaded());
-    EXPECT_TRUE(f.window.messages.empty());
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_EQ(f.window.messages[0].text, QStringLiteral("Can't find the file ") + path);
+    EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(f.viewer.commandLine(), path);
     jet::writeDatabase(path, boardTables(exampleBoard()));
     f.viewer.Activate();
     EXPECT_TRUE(f.viewer.model().loaded());
     EXPECT_TRUE(f.viewer.commandLine().isEmpty());
+    EXPECT_EQ(f.window.messages.size(), 1u);
     f.viewer.ZoomInStep();
     f.viewer.Activate();  // later activations load nothing again
     EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
+}
+
+TEST(Activate, AnEmptyCommandLineSaysNothing) {
+    Fixture f;
+    f.viewer.Activate();
+    f.viewer.BeginActivate();
+    EXPECT_TRUE(f.window.messages.empty());
+    EXPECT_FALSE(f.viewer.model().loaded());
+}
+
+// The read-out and the notice of the board shown before do not describe the next one: a load
+// that succeeds clears them, a load that fails leaves them.
+TEST(LoadBoard, ASecondBoardClearsTheReadOutAndTheNotice) {
+    Fixture f;
+    const QString first = writeBoard(f.dir, QStringLiteral("first.qln"), exampleBoard());
+    f.viewer.LoadBoard(first);
+    const Point pin = f.board().top.pins.place(0);
+    f.viewer.ReportPinOrNailAt(pin.x, pin.y);
+    ASSERT_TRUE(f.window.status.startsWith(QStringLiteral("Part:")));
+    f.window.notice = QStringLiteral("Saved as /tmp/first.pdf");
+    const QString readOut = f.window.status;
+
+    EXPECT_FALSE(f.viewer.OpenBoard(f.dir.filePath(QStringLiteral("missing.qln"))));
+    EXPECT_EQ(f.window.status, readOut);
+    EXPECT_EQ(f.window.notice, QStringLiteral("Saved as /tmp/first.pdf"));
+
+    f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("second.qln"), exampleBoard()));
+    EXPECT_TRUE(f.window.status.isEmpty());
+    EXPECT_TRUE(f.window.notice.isEmpty());
 }
 
 TEST(Activate, AFailingCommandLineBoardIsReportedOnce) {

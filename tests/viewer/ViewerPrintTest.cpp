@@ -2,11 +2,15 @@
 // is told of the print. (The parts' colours on the page: print/PrintedBoardTest.cpp.)
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "FakeWindow.h"
 #include "PagePixels.h"
 #include "TestBoards.h"
+#include "print/PrintPage.h"
+#include "print/PrintedBoard.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -79,7 +83,7 @@ TEST(PrintCommand, TheDefaultSizePrintsTheOutlineAndThePartsAtTwiceTheirPlace) {
         const QPoint at = topEdge(p, 2);
         EXPECT_TRUE(colorNear(f.window.page, at.x(), at.y(), kDarkGrey)) << at.x() << "," << at.y();
     }
-    EXPECT_EQ(f.window.status, QStringLiteral("Sent to the printer Fake"));
+    EXPECT_EQ(f.window.notice, QStringLiteral("Sent to the printer Fake"));
     EXPECT_TRUE(f.window.messages.empty());
 }
 
@@ -124,11 +128,12 @@ TEST(PrintCommand, AfterATurnTheBottomPartsArePrintedWithTheOutline) {
     EXPECT_TRUE(colorNear(f.window.page, 45, 50, kRed));
 }
 
+// In the notice panel, or a message: panel 1 keeps the last read-out.
 TEST(PrintCommand, TellsWhatBecameOfThePage) {
     using R = PrintOutcome::Result;
     const struct {
         PrintOutcome outcome;
-        const char* status;
+        const char* notice;
         const char* message;
     } cases[] = {
         {{R::Sent, QStringLiteral("Office")}, "Sent to the printer Office", nullptr},
@@ -139,12 +144,15 @@ TEST(PrintCommand, TellsWhatBecameOfThePage) {
          "The page could not be printed on Office: paper jam."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
+        SCOPED_TRACE(c.notice);
         Fixture f;
-        f.window.status.clear();
+        f.viewer.ReportPinOrNailAt(f.board().top.pins.place(0).x, f.board().top.pins.place(0).y);
+        const QString readOut = f.window.status;
+        ASSERT_TRUE(readOut.startsWith(QStringLiteral("Part:"))) << readOut.toStdString();
         f.window.printOutcome = c.outcome;
         f.print(QStringLiteral("2"));
-        EXPECT_EQ(f.window.status, QString::fromLatin1(c.status));
+        EXPECT_EQ(f.window.notice, QString::fromLatin1(c.notice));
+        EXPECT_EQ(f.window.status, readOut);
         if (c.message) {
             ASSERT_EQ(f.window.messages.size(), 1u);
             EXPECT_EQ(f.window.messages[0].text, QString::fromLatin1(c.message));
@@ -152,5 +160,72 @@ TEST(PrintCommand, TellsWhatBecameOfThePage) {
         } else {
             EXPECT_TRUE(f.window.messages.empty());
         }
+    }
+}
+
+// Replies that are no size to print at, each named in plain words, with the reply quoted at a
+// sensible length: nothing is printed.
+TEST(PrintCommand, RefusedSizesSayWhy) {
+    const QString digits(10000, QLatin1Char('9'));
+    const QString letters(10000, QLatin1Char('x'));
+    const struct {
+        QString reply;
+        const char* says;
+    } cases[] = {
+        {QStringLiteral("abc"), "\"abc\" is not a size"},
+        {QStringLiteral("nan"), "\"nan\" is not a size"},
+        {QStringLiteral("0"), "\"0\" is not a size"},
+        {QStringLiteral("-inf"), "\"-inf\" is not a size"},
+        {letters, "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" is not a size"},
+        {QStringLiteral("1e300"), "the size \"1e300\" is too large"},
+        {QStringLiteral("1e39"), "the size \"1e39\" is too large"},
+        {QStringLiteral("inf"), "the size \"inf\" is too large"},
+        {digits, "the size \"99999999999999999999999999999\u2026\" is too large"},
+        {QStringLiteral("1e-50"), "the size \"1e-50\" is too small"},
+        // Single precision holds them, but the lines would lie beyond what a printer is handed.
+        {QStringLiteral("3.4e38"), "at the size \"3.4e38\" the board's lines would reach "},
+        {QStringLiteral("99999999"), "at the size \"99999999\" the board's lines would reach "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.left(40).toStdString());
+        Fixture f;
+        f.print(c.reply);
+        EXPECT_EQ(f.window.pagesPrinted, 0);
+        EXPECT_TRUE(f.window.notice.isEmpty());
+        ASSERT_EQ(f.window.messages.size(), 1u);
+        const QString& text = f.window.messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Nothing was printed: ")));
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_LT(text.size(), 300);
+        EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
+    }
+}
+
+// The largest size printed is the one whose farthest line stays within the reach a printer is
+// handed; a size past it is refused, naming both distances in inches.
+TEST(PrintCommand, ASizeIsPrintedUpToTheReachOfAPage) {
+    Fixture probe;
+    const double reachAtOne = printedReach(printedBoardOf(probe.viewer.model()), 1);
+    ASSERT_GT(reachAtOne, 0);
+    const float largest = std::nextafter(float(kMaxPrintedTwips / reachAtOne), 0.0f);
+    {
+        Fixture f;
+        f.print(QString::number(double(largest), 'g', 9));
+        EXPECT_EQ(f.window.pagesPrinted, 1);
+        EXPECT_TRUE(f.window.messages.empty());
+    }
+    {
+        Fixture f;
+        const float beyond = std::nextafter(float(kMaxPrintedTwips / reachAtOne) * 1.001f, 1e9f);
+        f.print(QString::number(double(beyond), 'g', 9));
+        EXPECT_EQ(f.window.pagesPrinted, 0);
+        ASSERT_EQ(f.window.messages.size(), 1u);
+        const QString inchesAtBeyond =
+            QLocale().toString(qlonglong(std::llround(double(beyond) * reachAtOne / 1440)));
+        EXPECT_TRUE(f.window.messages[0].text.contains(
+            QStringLiteral("would reach %1 inches from the corner of the page, and a page can be "
+                           "drawn only to %2 inches")
+                .arg(inchesAtBeyond, QLocale().toString(200000))))
+            << f.window.messages[0].text.toStdString();
     }
 }
