@@ -364,18 +364,21 @@ void MainWindow::changeEvent(QEvent* event) {
 // framed (by the window manager, after it has mapped the window). The first time the window
 // shows at its normal size, still at the client size it was made with, it gets the client size
 // that makes that outer size: at once when shown, or when first restored from maximised.
-// The size that counts is the one the window system reports: the widget's own may still be
-// the one it was made with while the window manager has given it another (matchbox maps a window
-// full screen without calling it maximised), and a window manager that keeps every window at the
-// size it chose does not answer a request it refuses, so that the widget would take a size the
-// screen never shows.
+// The size that counts is also the one the window system reports: the widget's own may still
+// be the one it was made with while the window manager has given it another (matchbox maps a
+// window full screen without calling it maximised), and a window manager that keeps every window
+// at the size it chose does not answer a request it refuses, so that the widget would take a size
+// the screen never shows.
 void MainWindow::keepCreationOuterSize(bool sizeGiven) {
     if (creationSizeKept_ || !isVisible() || !windowHandle() ||
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QSize made(twipsToPixels(this, kFormCreated.width),
                      twipsToPixels(this, kFormCreated.height));
-    if (windowHandle()->geometry().size() != made) {
+    // Both the widget's size and the window system's must be the made one: either may be the
+    // stale one for a moment (the widget's before its resize event, the window's before it is
+    // shown).
+    if (size() != made || windowHandle()->geometry().size() != made) {
         // Once the size is given (a resize, not a state change that comes before it), it is one
         // of the window manager's or the user's own: kept.
         if (sizeGiven) creationSizeKept_ = true;

@@ -356,13 +356,9 @@ TEST(KeyPreview, CtrlCCopiesTheStatusReadOut) {
     QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);  // no read-out yet
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-    auto shown = whenModal<FindDialog>([](FindDialog* d) {
-        d->box(0)->setText(QStringLiteral("N2"));
-        d->okButton()->click();
-    });
-    QTest::keyClick(w.boardPicture(), Qt::Key_A);
-    ASSERT_TRUE(*shown);
-    ASSERT_EQ(w.statusText(), QStringLiteral("Nail:N2 Net:GND Type:P75  Grid:B2"));
+    const quillon::Point pin = w.viewer().model().board->top.pins.place(1);  // U1 pin 2
+    w.viewer().ReportPinOrNailAt(float(pin.x), float(pin.y));
+    ASSERT_EQ(w.statusText(), QStringLiteral("Part:U1  Pin:2  Net:VCC"));
     QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), w.statusText());
 }

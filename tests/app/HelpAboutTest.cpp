@@ -118,7 +118,8 @@ TEST(HelpWindow, SeparatorsAreEngravedInTheSystemColours) {
         EXPECT_EQ(line->geometry(),
                   QRect(0, twipsToPixels(&help, l.y), twipsToPixels(&help, 4920), 1));
         const int y = twipsToPixels(&help, l.y);
-        for (const int x : {0, shot.width() / 2, shot.width() - 1})
+        // From the left edge to x 4920, a pixel short of the window's inside.
+        for (const int x : {0, shot.width() / 2, twipsToPixels(&help, 4920) - 1})
             EXPECT_EQ(shot.pixelColor(x, y), l.color) << x;
     }
 }

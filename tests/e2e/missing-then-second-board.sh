@@ -26,6 +26,16 @@ app_popups() {
   return 0
 }
 
+# window_named TITLE: the viewer's visible window of exactly that title (a search by name also
+# finds windows whose other names match).
+window_named() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name "^$1\$" 2>/dev/null); do
+    [[ "$(xdotool getwindowname "$w")" == "$1" ]] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
 # status_ink NAME: the dark pixels in the status bar's left half of screenshot NAME (its text).
 status_ink() {
   local cx cy cw ch
@@ -38,14 +48,14 @@ status_ink() {
 # open_board FILE: File > Open (Ctrl+O), the name typed, Enter.
 open_board() {
   SEEN=$(wc -l <"$LOG")
-  xdotool key --window "$WID" ctrl+o
+  xdotool windowactivate --sync "$WID"
+  xdotool key ctrl+o
   wait_for 'dialog: open' 10 || fail "Ctrl+O did not open the dialog"
-  local dialog
-  dialog=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Open' | head -1)
-  [[ -n "$dialog" ]] || fail "no Open dialog"
+  for _ in $(seq 50); do window_named Open >/dev/null && break; sleep 0.1; done
+  window_named Open >/dev/null || fail "no Open dialog"
   sleep 0.3
-  xdotool type --window "$dialog" --delay 5 "$1"
-  xdotool key --window "$dialog" Return
+  xdotool type --delay 5 "$1"
+  xdotool key Return
   wait_for "caption: $1" 20 || fail "$1 was not opened"
 }
 
@@ -58,9 +68,10 @@ WID=$(xdotool search --sync --pid "$APP_PID" --name '^No Image$' | head -1)
 wait_for "message: Can't find the file $MISSING\$" 20 || fail "the missing board was not said"
 sleep 0.3
 import -window root "$WORK/1-missing.png"
-MSG=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Quillon$' | head -1)
-eval "$(xdotool getwindowgeometry --shell "$MSG")"
-xdotool mousemove --window "$MSG" $((WIDTH - 50)) $((HEIGHT - 25)) click 1
+# Enter closes the box, which has the focus.
+xdotool key Return
+for _ in $(seq 50); do window_named Quillon >/dev/null || break; sleep 0.1; done
+! window_named Quillon >/dev/null || fail "the message box did not close"
 sleep 2  # the activations that follow, and the load a second after the window was shown
 kill -0 "$APP_PID" 2>/dev/null || fail "the viewer ended"
 [[ $(grep -c 'message:' "$LOG") -eq 1 ]] || fail "said more than once: $(grep 'message:' "$LOG")"
@@ -76,12 +87,14 @@ popups=$(app_popups)
 
 # 3. A net search reads out in panel 1.
 SEEN=$(wc -l <"$LOG")
-xdotool key --window "$WID" n
+xdotool windowactivate --sync "$WID"
+xdotool key n
 wait_for 'dialog: Find Net' 10 || fail "N did not ask for a net"
-INPUT=$(timeout 10 xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Find Net$' | head -1)
+for _ in $(seq 50); do window_named "Find Net" >/dev/null && break; sleep 0.1; done
+window_named "Find Net" >/dev/null || fail "no Find Net prompt"
 sleep 0.3
-xdotool type --window "$INPUT" --delay 20 GND
-xdotool key --window "$INPUT" Return
+xdotool type --delay 20 GND
+xdotool key Return
 wait_for 'status: Net:GND' 10 || fail "the net search read nothing out"
 sleep 0.5
 import -window root "$WORK/3-read-out.png"

@@ -47,7 +47,7 @@ check_drawn() {
   settle
   read -r cx cy cw ch < <(client_geometry "$WID")
   read -r pw ph px py < <(grep -oE 'layout: picture [0-9.]+ [0-9.]+ at [0-9-]+,[0-9-]+' "$LOG" |
-    tail -1 | awk '{split($5, a, ","); print $3, $4, a[1], a[2]}')
+    tail -1 | awk '{split($6, a, ","); print $3, $4, a[1], a[2]}')
   read -r nw nh < <(grep -oE 'layout: navigator [0-9.]+ [0-9.]+' "$LOG" | tail -1 | awk '{print $3, $4}')
   import -window root "$WORK/$name.png"
   echo "$name: window inside ${cw}x${ch} at $cx,$cy; picture $pw x $ph twips at $px,$py"
@@ -61,9 +61,10 @@ check_drawn() {
   # The picture as the viewer would draw it now: loaded at the load's size, then laid out at
   # this one (a resize keeps the view).
   "$QLNTOOL" run --picture "$LOADED_AT" "$BOARD" "resize:$pw,$ph" "save-picture:$WORK/$name-fresh.png" \
-    >"$WORK/$name-fresh.json"
+    >"$WORK/$name-fresh.json" 2>"$WORK/$name-fresh.err"
   vw=$(awk -v w="$pw" -v x="$px" -v c="$cw" 'BEGIN { v = int(w / 15 + 0.5); if (x + v > c) v = c - x; print v }')
-  vh=$(awk -v h="$ph" -v y="$py" -v c="$ch" 'BEGIN { v = int(h / 15 + 0.5); if (y + v > c) v = c - y; print v }')
+  # Down to the status bar (375 twips) at most, which may cover the picture's last rows.
+  vh=$(awk -v h="$ph" -v y="$py" -v c="$((ch - 25))" 'BEGIN { v = int(h / 15 + 0.5); if (y + v > c) v = c - y; print v }')
   [[ "$vw" -gt 100 && "$vh" -gt 100 ]] || fail "$name: the picture shows only ${vw}x$vh pixels"
   # The navigator's corner, a pixel to spare on each side.
   local mask
@@ -86,22 +87,29 @@ resized_to() {
 
 check_drawn 1-mapped
 
+# toggle_maximised: a double click on the title bar (openbox).
+toggle_maximised() {
+  local cx cy cw ch
+  read -r cx cy cw ch < <(client_geometry "$WID")
+  SEEN=$(wc -l <"$LOG")
+  xdotool mousemove $((cx + cw / 2)) $((cy - 10)) click --repeat 2 --delay 80 1
+}
+
 case "$WM" in
   openbox)
-    # A double click on the title bar maximises, another restores.
-    read -r cx cy cw ch < <(client_geometry "$WID")
-    SEEN=$(wc -l <"$LOG")
-    xdotool mousemove $((cx + cw / 2)) $((cy - 10)) click --repeat 2 --delay 80 1
-    resized_to 19200
-    check_drawn 2-maximised
-    read -r cx cy cw ch < <(client_geometry "$WID")
-    SEEN=$(wc -l <"$LOG")
-    xdotool mousemove $((cx + cw / 2)) $((cy - 10)) click --repeat 2 --delay 80 1
-    wait_for 'layout: picture ' 10 || fail "no layout after restoring"
-    check_drawn 3-restored
-    # The restored window has its creation size, frame included: 9,240 twips.
-    grep -oE 'layout: picture [0-9.]+' "$LOG" | tail -1 | grep -q ' 9240$' ||
-      fail "restored at another width: $(grep -oE 'layout: picture [0-9.]+' "$LOG" | tail -1)"
+    # Mapped maximised; a double click on the title bar restores it, another maximises it again.
+    grep -oE 'layout: picture [0-9.]+' "$LOG" | tail -1 | grep -q ' 19200$' ||
+      fail "not mapped maximised: $(grep -oE 'layout: picture [0-9.]+' "$LOG" | tail -1)"
+    toggle_maximised
+    # Restored at its creation size, frame included: 9,240 twips.
+    resized_to 9240
+    check_drawn 2-restored
+    toggle_maximised
+    # The full width of the screen (Qt may count a frame border it no longer has).
+    resized_to '192[0-9][0-9]'
+    check_drawn 3-maximised
+    toggle_maximised
+    resized_to 9240
     SEEN=$(wc -l <"$LOG")
     xdotool windowsize "$WID" 900 640
     wait_for 'layout: picture ' 10 || fail "no layout after a resize"
@@ -149,10 +157,24 @@ wait_closed() {
   fail "$1 did not close"
 }
 
+# app_popup: a pop-up window of the viewer's on screen (an open menu).
+app_popup() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $APP_PID\$" || continue
+    xwininfo -id "$w" -stats | grep -q 'Override Redirect State: yes' && return 0
+  done
+  return 1
+}
+
+# The keys go to the window that has the focus: the main window (with no window manager, no
+# one else gives it).
+xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus --sync "$WID"
+sleep 0.3
+
 # The help window: its Close button, clicked.
 SEEN=$(wc -l <"$LOG")
-xdotool mousemove --window "$WID" 200 300 click 1  # the window active, for its menu's keys
-xdotool key --window "$WID" F1
+xdotool key F1
 wait_for 'dialog: help' 10 || fail "F1 did not open the help"
 for _ in $(seq 50); do HELP=$(dialog_window Help) && break; sleep 0.1; done
 [[ -n "${HELP:-}" ]] || fail "no help window"
@@ -164,8 +186,10 @@ wait_closed Help
 
 # The About box: System Info... answers with its message; OK closes the box.
 SEEN=$(wc -l <"$LOG")
-xdotool key --window "$WID" alt+h
-sleep 0.3
+xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus --sync "$WID"
+xdotool key alt+h
+for _ in $(seq 50); do app_popup && break; sleep 0.1; done
+app_popup || fail "Alt+H opened no menu"
 xdotool key a
 wait_for 'dialog: about' 10 || fail "Help > About did not open the About box"
 for _ in $(seq 50); do ABOUT=$(dialog_window "About Quillon") && break; sleep 0.1; done

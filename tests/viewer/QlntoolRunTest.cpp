@@ -90,26 +90,24 @@ TEST(QlntoolRun, ResizeRedrawsAtTheNewSizeAndSavePictureWritesIt) {
     const QString same = dir.filePath(QStringLiteral("same.png"));
     const QString loaded = dir.filePath(QStringLiteral("loaded.png"));
     const QString wide = dir.filePath(QStringLiteral("wide.png"));
+    // Loaded for a picture of 9000 x 6000 twips: 600 x 400 pixels.
     const RunResult a = qlntoolRun(board, {QStringLiteral("save-picture:") + loaded});
-    const RunResult b =
-        qlntoolRun(board, {QStringLiteral("resize:900,600"), QStringLiteral("save-picture:") + same});
+    const RunResult b = qlntoolRun(
+        board, {QStringLiteral("resize:9000,6000"), QStringLiteral("save-picture:") + same});
     const RunResult c = qlntoolRun(
-        board, {QStringLiteral("resize:1800,1200"), QStringLiteral("save-picture:") + wide});
+        board, {QStringLiteral("resize:18000,12000"), QStringLiteral("save-picture:") + wide});
     for (const RunResult* r : {&a, &b, &c}) ASSERT_EQ(r->exitCode, 0) << r->errors.toStdString();
     const QImage atLoad(loaded), atSame(same), atWide(wide);
-    EXPECT_EQ(atLoad.size(), QSize(60, 40));
+    EXPECT_EQ(atLoad.size(), QSize(600, 400));
     EXPECT_EQ(atSame, atLoad);
-    EXPECT_EQ(atWide.size(), QSize(120, 80));
+    EXPECT_EQ(atWide.size(), QSize(1200, 800));
     // The view kept: the board where it was, the rest of the larger picture empty.
     EXPECT_EQ(c.json[QStringLiteral("zoomScale")], a.json[QStringLiteral("zoomScale")]);
     EXPECT_EQ(c.json[QStringLiteral("centerX")], a.json[QStringLiteral("centerX")]);
-    EXPECT_EQ(atWide.copy(0, 0, 60, 40), atLoad);
-    EXPECT_EQ(atWide.copy(60, 40, 60, 40).convertToFormat(QImage::Format_RGB32),
-              [&] {
-                  QImage empty(60, 40, QImage::Format_RGB32);
-                  empty.fill(atWide.pixel(119, 79));
-                  return empty;
-              }());
+    EXPECT_EQ(atWide.copy(0, 0, 600, 400), atLoad);
+    QImage empty(600, 400, atWide.format());
+    empty.fill(atWide.pixel(1199, 799));
+    EXPECT_EQ(atWide.copy(600, 400, 600, 400), empty);
 
     const RunResult unwritable = qlntoolRun(
         board, {QStringLiteral("save-picture:") + dir.filePath(QStringLiteral("no/such/x.png"))});

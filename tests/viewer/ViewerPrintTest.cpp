@@ -146,9 +146,10 @@ TEST(PrintCommand, TellsWhatBecameOfThePage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
         Fixture f;
-        f.viewer.ReportPinOrNailAt(f.board().top.pins.place(0).x, f.board().top.pins.place(0).y);
+        const Point pin = f.board().top.pins.place(1);  // U1 pin 2
+        f.viewer.ReportPinOrNailAt(float(pin.x), float(pin.y));
         const QString readOut = f.window.status;
-        ASSERT_TRUE(readOut.startsWith(QStringLiteral("Part:"))) << readOut.toStdString();
+        ASSERT_EQ(readOut, QStringLiteral("Part:U1  Pin:2  Net:VCC"));
         f.window.printOutcome = c.outcome;
         f.print(QStringLiteral("2"));
         EXPECT_EQ(f.window.notice, QString::fromLatin1(c.notice));
