@@ -19,7 +19,9 @@ APP_PID=$!
 wait_for "caption: $BOARD" 30 || fail "the board did not load"
 wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
 WID=$(xdotool search --sync --pid "$APP_PID" --name "$BOARD" | head -1)
-LOADED_AT=$(grep -oE 'layout: picture [0-9.]+ [0-9.]+' "$LOG" | tail -1 | awk '{print $3 "," $4}')
+# The picture's size when the board was fitted: the last layout before the board was shown.
+LOADED_AT=$(awk -v c="caption: $BOARD" 'index($0, c) { exit } /layout: picture / { s = $4 "," $5 }
+  END { print s }' "$LOG")
 
 # client_geometry WINDOW: "X Y W H" of a window's inside on the screen, as the X server has it.
 client_geometry() {
