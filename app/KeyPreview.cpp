@@ -16,10 +16,9 @@ KeyPreview::KeyPreview(MainWindow& window) : QObject(&window), window_(window) {
 }
 
 std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
+    // Shift, Ctrl and Alt are not looked at: Ctrl+A finds a nail as A does. (With Alt, a letter
+    // that is a menu entry's access key reaches that entry first, which runs the same command.)
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
-    // Ctrl+C is Copy, Alt+N a menu's access key: a letter with Ctrl or Alt held is no command
-    // of the table. Shift does not count.
-    const bool chord = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     switch (event.key()) {
         case Qt::Key_Left:
             return Key::Left;
@@ -43,17 +42,17 @@ std::optional<Key> KeyPreview::keyOf(const QKeyEvent& event) {
         case Qt::Key_Escape:
             return Key::Escape;
         case Qt::Key_A:
-            return chord ? std::nullopt : std::optional(Key::A);
+            return Key::A;
         case Qt::Key_C:
-            return chord ? std::nullopt : std::optional(Key::C);
+            return Key::C;
         case Qt::Key_N:
-            return chord ? std::nullopt : std::optional(Key::N);
+            return Key::N;
         case Qt::Key_P:
-            return chord ? std::nullopt : std::optional(Key::P);
+            return Key::P;
         case Qt::Key_R:
-            return chord ? std::nullopt : std::optional(Key::R);
+            return Key::R;
         case Qt::Key_Z:
-            return chord ? std::nullopt : std::optional(Key::Z);
+            return Key::Z;
         case Qt::Key_F3:
             return Key::F3;
         default:

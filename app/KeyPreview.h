@@ -18,8 +18,7 @@ class KeyPreview : public QObject {
 public:
     explicit KeyPreview(MainWindow& window);
 
-    // The key of the table a key event stands for, Shift aside; none for any other key, and
-    // none for a letter with Ctrl or Alt held.
+    // The key of the table a key event stands for, modifiers aside; none for any other key.
     static std::optional<Key> keyOf(const QKeyEvent& event);
 
 protected:

@@ -60,7 +60,7 @@ public:
 
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);
-    // Ctrl+C: the status read-out (panel 1) to the clipboard, when there is one.
+    // Copy (Ctrl+Insert): the status read-out (panel 1) to the clipboard, when there is one.
     void copyReadOut();
 
 protected:

@@ -1,8 +1,9 @@
 // The menu bar of the main window, in its fixed order. Entries that stand on the bar itself run
 // their command when clicked; entries that need a board start disabled. Beside them, the
-// window's one action in no menu: Ctrl+C.
+// window's one action in no menu: Copy (Ctrl+Insert).
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -78,12 +79,16 @@ void MainWindow::createMenus() {
         addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 
-    // Ctrl+C, in no menu: the read-out of panel 1 to the clipboard, to paste into a report.
-    auto* copy = new QAction(this);
+    // Copy, in no menu: the read-out of panel 1 to the clipboard, to paste into a report. Ctrl+C
+    // is the key table's C (Find Part) whatever is held, so the copy is Ctrl+Insert, or Copy in
+    // panel 1's context menu.
+    auto* copy = new QAction(QStringLiteral("&Copy"), this);
     copy->setObjectName(QStringLiteral("copyReadOut"));
-    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);
+    statusPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    statusPanel_->addAction(copy);
     connect(copy, &QAction::triggered, this, [this] { copyReadOut(); });
 }
 

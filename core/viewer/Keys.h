@@ -1,7 +1,7 @@
 #pragma once
 // The keys of the main window's key table, named apart from any toolkit: the window maps its key
-// events onto them, `qlntool run` its key steps. Shift does not count, so a letter is the same
-// key in either case; a letter with Ctrl or Alt held is none of them (Ctrl+C is Copy).
+// events onto them, `qlntool run` its key steps. Shift, Ctrl and Alt do not count, so a letter is
+// the same key in either case and with any of them held.
 #include <QStringView>
 #include <optional>
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "FindDialog.h"
+#include "search/FindPrompts.h"
 #include "KeyPreview.h"
 #include "MainWindow.h"
 #include "Modal.h"
@@ -284,7 +285,8 @@ TEST(KeyPreview, AHeldKeyActsAtEveryRepeat) {
 TEST(KeyPreview, ShiftAndLowerCaseLettersStartTheNailSearch) {
     LoadedWindow lw;
     for (const Qt::KeyboardModifiers modifiers :
-         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::NoModifier)}) {
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::NoModifier),
+          Qt::KeyboardModifiers(Qt::ControlModifier)}) {
         QString title;
         auto shown = whenModal<FindDialog>([&](FindDialog* d) {
             title = d->windowTitle();
@@ -296,37 +298,8 @@ TEST(KeyPreview, ShiftAndLowerCaseLettersStartTheNailSearch) {
     }
 }
 
-// With Ctrl held a letter is no command of the table: Ctrl+C copies the read-out of panel 1
-// instead of opening Find Part, and Ctrl+Z or Ctrl+R leave the view as it is. (With Alt, a
-// letter is the access key of its menu bar entry.)
-TEST(KeyPreview, LettersWithCtrlOrAltAreNoCommands) {
-    LoadedWindow lw;
-    MainWindow& w = lw.w;
-    int dialogs = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++dialogs;
-            qobject_cast<QDialog*>(modal)->reject();
-        }
-    });
-    watch.start(10);
-    w.viewer().ZoomInStep();  // so that a fit (Z, or R's) would change the scale
-    const auto view = w.viewer().model().view;
-    const auto corner = w.viewer().model().board->outline[0];
-    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C, Qt::Key_N, Qt::Key_P, Qt::Key_R, Qt::Key_Z})
-        for (const Qt::KeyboardModifiers modifiers :
-             {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier})
-            QTest::keyClick(w.boardPicture(), key, modifiers);
-    QTest::qWait(50);
-    EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(w.viewer().model().view.zoomScale, view.zoomScale);
-    EXPECT_EQ(w.viewer().model().view.centerX, view.centerX);
-    EXPECT_EQ(w.viewer().model().board->outline[0].x, corner.x);
-    EXPECT_EQ(w.viewer().model().board->outline[0].y, corner.y);
-}
-
-TEST(KeyPreview, OnlyShiftLeavesALetterACommand) {
+// Shift, Ctrl and Alt are not looked at: a letter with any of them held is the letter's command.
+TEST(KeyPreview, ModifiersLeaveAKeyItsCommand) {
     using quillon::Key;
     using quillon::KeyPreview;
     const struct {
@@ -336,12 +309,13 @@ TEST(KeyPreview, OnlyShiftLeavesALetterACommand) {
     } cases[] = {
         {Qt::Key_C, Qt::NoModifier, Key::C},
         {Qt::Key_C, Qt::ShiftModifier, Key::C},
-        {Qt::Key_C, Qt::ControlModifier, std::nullopt},
-        {Qt::Key_C, Qt::AltModifier, std::nullopt},
-        {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, std::nullopt},
-        // Keys other than letters keep their command whatever is held.
+        {Qt::Key_C, Qt::ControlModifier, Key::C},
+        {Qt::Key_C, Qt::AltModifier, Key::C},
+        {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, Key::R},
         {Qt::Key_Left, Qt::ControlModifier, Key::Left},
         {Qt::Key_F3, Qt::AltModifier, Key::F3},
+        {Qt::Key_Insert, Qt::ControlModifier, std::nullopt},
+        {Qt::Key_Plus, Qt::KeypadModifier, Key::KeypadPlus},
     };
     for (const auto& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers);
@@ -349,18 +323,35 @@ TEST(KeyPreview, OnlyShiftLeavesALetterACommand) {
     }
 }
 
-TEST(KeyPreview, CtrlCCopiesTheStatusReadOut) {
+// Ctrl+Insert and Copy in panel 1's context menu copy the read-out; Ctrl+C stays Find Part.
+TEST(KeyPreview, CtrlInsertCopiesTheStatusReadOut) {
     LoadedWindow lw;
     MainWindow& w = lw.w;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);  // no read-out yet
+    QTest::keyClick(w.boardPicture(), Qt::Key_Insert, Qt::ControlModifier);  // no read-out yet
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     const quillon::Point pin = w.viewer().model().board->top.pins.place(1);  // U1 pin 2
     w.viewer().ReportPinOrNailAt(float(pin.x), float(pin.y));
     ASSERT_EQ(w.statusText(), QStringLiteral("Part:U1  Pin:2  Net:VCC"));
-    QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w.boardPicture(), Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), w.statusText());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* panel = w.findChild<QLabel*>(QStringLiteral("stbBarPanel1"));
+    ASSERT_EQ(panel->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(panel->actions().size(), 1);
+    panel->actions().front()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), w.statusText());
+
+    QString title;
+    auto shown = whenModal<QInputDialog>([&](QInputDialog* d) {
+        title = d->windowTitle();
+        d->reject();
+    });
+    QTest::keyClick(w.boardPicture(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(title, quillon::kFindPartTitle);
 }
 
 TEST(KeyPreview, EscTakesEveryHighlightAway) {
