@@ -16,12 +16,12 @@
 #include <QTimer>
 
 #include "FindDialog.h"
-#include "search/FindPrompts.h"
 #include "KeyPreview.h"
 #include "MainWindow.h"
 #include "Modal.h"
 #include "SurfaceWidget.h"
 #include "TestBoards.h"
+#include "search/FindPrompts.h"
 
 using quillon::FindDialog;
 using quillon::MainWindow;
