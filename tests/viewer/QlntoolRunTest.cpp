@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "QlntoolRun.h"
 #include "TestBoards.h"
@@ -55,6 +56,26 @@ TEST(QlntoolRun, UnknownOrMalformedStepsAreUsageErrorsNamingTheStep) {
         EXPECT_EQ(r.exitCode, 2) << step.toStdString();
         EXPECT_TRUE(r.errors.contains(step)) << r.errors.toStdString();
     }
+}
+
+// "inf" and "nan" read as numbers, but a pan by them would make every coordinate NaN: a step with
+// one is refused before anything runs, as the pointer steps' points are.
+TEST(QlntoolRun, StepsWithNumbersThatAreNotFiniteAreUsageErrors) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("b.qln"), exampleBoard());
+    for (const QString& step :
+         {QStringLiteral("pan:inf,inf"), QStringLiteral("pan:nan,0"), QStringLiteral("pan:0,-inf"),
+          QStringLiteral("click:inf,0"), QStringLiteral("drag:0,0:1,nan"),
+          QStringLiteral("wheel:-inf,0:120")}) {
+        const RunResult r = qlntoolRun(board, {QStringLiteral("zoom-in"), step});
+        EXPECT_EQ(r.exitCode, 2) << step.toStdString();
+        EXPECT_TRUE(r.errors.contains(step)) << r.errors.toStdString();
+        EXPECT_TRUE(r.json.isEmpty()) << step.toStdString();
+    }
+    // A large finite pan is carried out.
+    const RunResult far = qlntoolRun(board, {QStringLiteral("pan:1e30,-1e30")});
+    ASSERT_EQ(far.exitCode, 0) << far.errors.toStdString();
+    EXPECT_TRUE(std::isfinite(far.json[QStringLiteral("centerX")].toDouble()));
 }
 
 // File > Print with the size typed: the page goes to the PDF file the step names; a size that is

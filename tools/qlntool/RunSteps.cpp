@@ -1,5 +1,7 @@
 #include "RunSteps.h"
 
+#include <cmath>
+
 namespace quillon::qlntool {
 
 std::optional<std::pair<float, float>> parsePair(QStringView text) {
@@ -8,7 +10,8 @@ std::optional<std::pair<float, float>> parsePair(QStringView text) {
     bool okX = false, okY = false;
     const float x = text.left(comma).toFloat(&okX);
     const float y = text.mid(comma + 1).toFloat(&okY);
-    if (!okX || !okY) return std::nullopt;
+    // "inf" and "nan" read as numbers; a step with one would make every coordinate NaN.
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     return std::pair{x, y};
 }
 

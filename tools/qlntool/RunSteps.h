@@ -40,10 +40,10 @@ const std::vector<StepKind>& pictureStepKinds();
 // receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);
 
-// Whether text is "X,Y" with two numbers.
+// Whether text is "X,Y" with two finite numbers.
 bool isPair(QStringView text);
 
-// "X,Y" as two numbers.
+// "X,Y" as two finite numbers.
 std::optional<std::pair<float, float>> parsePair(QStringView text);
 
 }  // namespace quillon::qlntool
