@@ -12,8 +12,8 @@ bool detail::equalsUpperPastAscii(QStringView stored, QStringView wanted) {
     return stored.toString().toUpper() == wanted;
 }
 
-TextMatcher::TextMatcher(const TextPool& pool, std::vector<QString> wanted)
-    : pool_(pool), wanted_(std::move(wanted)) {
+TextMatcher::TextMatcher(const TextPool& pool, std::vector<QString> wanted, StoredCase storedCase)
+    : pool_(pool), wanted_(std::move(wanted)), exact_(storedCase == StoredCase::Exact) {
     hashes_.reserve(wanted_.size());
     for (const QString& text : wanted_) hashes_.push_back(TextPool::upperHashOfUpper(text));
 }

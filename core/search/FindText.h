@@ -36,14 +36,19 @@ inline bool equalsUpper(QStringView stored, QStringView wanted) {
     return n == wanted.size();
 }
 
-// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased. Texts are
-// told apart by the pool's fingerprints of their upper case first, so a search reads only the
-// texts that may be equal; an id met again at once (the pins of one part) is not looked at again.
+// How a stored text is compared with a wanted one: upper-cased first, or as it stands.
+enum class StoredCase { Ignored, Exact };
+
+// Which of a few wanted texts (already normalised) a pooled text equals, upper-cased (or exactly,
+// case and all). Texts are told apart by the pool's fingerprints of their upper case first, so a
+// search reads only the texts that may be equal; an id met again at once (the pins of one part)
+// is not looked at again.
 class TextMatcher {
 public:
     static constexpr int kNone = -1;
 
-    TextMatcher(const TextPool& pool, std::vector<QString> wanted);
+    TextMatcher(const TextPool& pool, std::vector<QString> wanted,
+                StoredCase storedCase = StoredCase::Ignored);
 
     // False when the text of id cannot equal any wanted text: its fingerprint differs from all
     // of theirs. Reads no text.
@@ -67,14 +72,18 @@ public:
         if (id >= pool_.size()) return kNone;
         const uint32_t hash = pool_.upperHash(id);
         for (size_t k = 0; k < wanted_.size(); ++k)
-            if (hashes_[k] == hash && equalsUpper(pool_[id], wanted_[k]))
-                return static_cast<int>(k);
+            if (hashes_[k] == hash && equal(pool_[id], wanted_[k])) return static_cast<int>(k);
         return kNone;
     }
 
 private:
+    bool equal(const QString& stored, const QString& wanted) const {
+        return exact_ ? stored == wanted : equalsUpper(stored, wanted);
+    }
+
     const TextPool& pool_;
     std::vector<QString> wanted_;
+    bool exact_;
     std::vector<uint32_t> hashes_;  // the fingerprints of wanted_
     TextId lastId_ = ~TextId{0};
     bool lastMatches_ = false;

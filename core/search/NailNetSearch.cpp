@@ -12,17 +12,34 @@ QString nailStatus(const Board& board, Side side, int index) {
            QStringLiteral("  Grid:") + board.text(nail.grid);
 }
 
-// Marks every record of the set whose text (picked by `textOf`) the matcher knows.
+// Marks every record of the set whose text (picked by `textOf`) the matcher knows; returns how
+// many it marked.
 template <class Set, class TextOf>
-void markMatching(BoardModel& model, Side side, RecordKind kind, const Set& set,
-                  TextMatcher& matcher, TextOf textOf) {
-    if (set.isPlaceholder()) return;
+size_t markMatching(BoardModel& model, Side side, RecordKind kind, const Set& set,
+                    TextMatcher& matcher, TextOf textOf) {
+    if (set.isPlaceholder()) return 0;
     Board& board = *model.board;
     const auto& infos = set.infos();
+    size_t marked = 0;
     for (size_t k = 0; k < infos.size(); ++k) {
-        if (matcher.mayMatch(textOf(infos[k])) && matcher.matches(textOf(infos[k])))
+        if (matcher.mayMatch(textOf(infos[k])) && matcher.matches(textOf(infos[k]))) {
             model.marks.mark(board, side, kind, static_cast<int>(k), model.settings.pickColor);
+            ++marked;
+        }
     }
+    return marked;
+}
+
+// Marks every pin and nail of both faces on the net the matcher knows; returns how many.
+size_t markNet(BoardModel& model, TextMatcher matcher) {
+    Board& board = *model.board;
+    const auto pinNet = [](const PinInfo& p) { return p.net; };
+    const auto nailNet = [](const NailInfo& n) { return n.netName; };
+    return markMatching(model, Side::Top, RecordKind::Pin, board.top.pins, matcher, pinNet) +
+           markMatching(model, Side::Bottom, RecordKind::Pin, board.bottom.pins, matcher, pinNet) +
+           markMatching(model, Side::Top, RecordKind::Nail, board.top.nails, matcher, nailNet) +
+           markMatching(model, Side::Bottom, RecordKind::Nail, board.bottom.nails, matcher,
+                        nailNet);
 }
 
 }  // namespace
@@ -61,14 +78,12 @@ SearchOutcome searchNet(BoardModel& model, const QString& typed) {
     const QString net = normaliseFindInput(typed);
     if (net.isEmpty()) return {};
     clearEarlierMarks(model);
-    Board& board = *model.board;
-    TextMatcher matcher(board.texts, {net});
-    const auto pinNet = [](const PinInfo& p) { return p.net; };
-    const auto nailNet = [](const NailInfo& n) { return n.netName; };
-    markMatching(model, Side::Top, RecordKind::Pin, board.top.pins, matcher, pinNet);
-    markMatching(model, Side::Bottom, RecordKind::Pin, board.bottom.pins, matcher, pinNet);
-    markMatching(model, Side::Top, RecordKind::Nail, board.top.nails, matcher, nailNet);
-    markMatching(model, Side::Bottom, RecordKind::Nail, board.bottom.nails, matcher, nailNet);
+    const TextPool& texts = model.board->texts;
+    // Nets that differ in case are different nets (the nail detail keeps them apart): the net
+    // stored exactly as the normalised text is the one found. Only when no pin or nail carries
+    // it is a net stored in another case taken instead.
+    if (markNet(model, TextMatcher(texts, {net}, StoredCase::Exact)) == 0)
+        markNet(model, TextMatcher(texts, {net}));
     return {SearchOutcome::Show::Fit, QStringLiteral("Net:") + net, {}};
 }
 

@@ -16,7 +16,9 @@ inline const QString kVacantNailBox = QStringLiteral("$");
 SearchOutcome searchNails(BoardModel& model, const FindBoxes& typed);
 
 // FindNet with the answer as typed: every pin and nail of the net on both faces in pickColor;
-// the board is then fitted, never turned. An empty answer changes nothing.
+// the board is then fitted, never turned. The net stored exactly as the normalised answer is the
+// one found; nets stored in another case only when no pin or nail carries that one. An empty
+// answer changes nothing.
 SearchOutcome searchNet(BoardModel& model, const QString& typed);
 
 }  // namespace quillon

@@ -311,3 +311,46 @@ TEST(FindNet, NetsStoredInLowerCaseAreFound) {
         searchNails(m, {QStringLiteral("N1"), QStringLiteral("$"), QStringLiteral("$")}).status,
         QStringLiteral("Nail:n1 Net:Gnd Type:  Grid:"));
 }
+
+// "GND" and "gnd" are two nets, as the nail detail keeps them: the net stored as the answer reads
+// (upper case) is found alone, and a net stored in another case only when no pin or nail on
+// either face carries that one.
+TEST(FindNet, NetsThatDifferInCaseOnlyStayApart) {
+    Board b;
+    addPin(b, Side::Top, 0, 0, 7, QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("GND"));
+    addPin(b, Side::Top, 100, 0, 7, QStringLiteral("U1"), QStringLiteral("2"),
+           QStringLiteral("gnd"));
+    addPin(b, Side::Bottom, 0, 0, 7, QStringLiteral("U2"), QStringLiteral("1"),
+           QStringLiteral("Gnd"));
+    addNail(b, Side::Top, 0, 0, 7, QStringLiteral("N1"), QStringLiteral("gnd"));
+    addNail(b, Side::Bottom, 0, 0, 7, QStringLiteral("N2"), QStringLiteral("GND"));
+    BoardModel m = modelOf(std::move(b));
+    for (const QString& typed :
+         {QStringLiteral("gnd"), QStringLiteral(" Gnd "), QStringLiteral("GND")}) {
+        EXPECT_EQ(searchNet(m, typed).status, QStringLiteral("Net:GND"));
+        EXPECT_EQ(listText(m, Side::Top, RecordKind::Pin), QStringLiteral(" 0"))
+            << typed.toStdString();
+        EXPECT_EQ(pinColor(m, Side::Top, 1), m.settings.baseColor);
+        EXPECT_EQ(listText(m, Side::Bottom, RecordKind::Pin), QString());
+        EXPECT_EQ(listText(m, Side::Top, RecordKind::Nail), QString());
+        EXPECT_EQ(listText(m, Side::Bottom, RecordKind::Nail), QStringLiteral(" 0"));
+    }
+
+    // Carried by a nail alone, the exact net still keeps the other cases out.
+    Board n;
+    addPin(n, Side::Top, 0, 0, 7, QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("vcc"));
+    addNail(n, Side::Bottom, 0, 0, 7, QStringLiteral("N1"), QStringLiteral("VCC"));
+    BoardModel nailOnly = modelOf(std::move(n));
+    searchNet(nailOnly, QStringLiteral("vcc"));
+    EXPECT_EQ(listText(nailOnly, Side::Top, RecordKind::Pin), QString());
+    EXPECT_EQ(listText(nailOnly, Side::Bottom, RecordKind::Nail), QStringLiteral(" 0"));
+
+    // With no "GND" at all, every case of it is found.
+    Board l;
+    addPin(l, Side::Top, 0, 0, 7, QStringLiteral("U1"), QStringLiteral("1"), QStringLiteral("gnd"));
+    addPin(l, Side::Top, 100, 0, 7, QStringLiteral("U1"), QStringLiteral("2"),
+           QStringLiteral("Gnd"));
+    BoardModel lower = modelOf(std::move(l));
+    searchNet(lower, QStringLiteral("GND"));
+    EXPECT_EQ(listText(lower, Side::Top, RecordKind::Pin), QStringLiteral(" 0 1"));
+}
