@@ -27,6 +27,7 @@
 #include "SurfaceWidget.h"
 #include "Trace.h"
 #include "boardfile/BoardFileCheck.h"
+#include "boardfile/BoardPath.h"
 
 namespace quillon {
 namespace {
@@ -424,7 +425,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     const auto urls = event->mimeData()->urls();
     if (urls.size() != 1 || !urls.first().isLocalFile()) return;
     event->acceptProposedAction();
-    const QString path = urls.first().toLocalFile();
+    const QString path = boardPathFromUrl(urls.first());
     // Loaded after the drop has been answered, so the dragging program is not kept waiting.
     QTimer::singleShot(0, this, [this, path] { openChosenFile(path); });
 }

@@ -1,10 +1,11 @@
 #include <QApplication>
-#include <QStringList>
+#include <QByteArrayList>
 #include <cstdio>
 
 #include "AppSetup.h"
 #include "MainWindow.h"
 #include "Startup.h"
+#include "boardfile/BoardPath.h"
 
 int main(int argc, char** argv) {
     if (const QString reason = quillon::missingDisplay(); !reason.isEmpty()) {
@@ -15,10 +16,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     quillon::endStartup();
     quillon::setUpApplication();
-    // The whole argument text is one board path: the arguments joined with single spaces.
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
-    quillon::MainWindow window(args.join(QLatin1Char(' ')));
+    // The whole argument text is one board path: the arguments joined with single spaces, as
+    // bytes (those Qt took are gone from argv), so that a name that is not UTF-8 is kept whole.
+    QByteArrayList args;
+    for (int i = 1; i < argc; ++i) args.append(argv[i]);
+    quillon::MainWindow window(quillon::boardPathFromBytes(args.join(' ')));
     window.showMaximized();
     return QApplication::exec();
 }

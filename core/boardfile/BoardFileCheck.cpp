@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -13,6 +11,7 @@
 
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardMessages.h"
+#include "boardfile/BoardPath.h"
 
 namespace quillon {
 namespace {
@@ -76,15 +75,17 @@ bool jet4HasPassword(const unsigned char* header, size_t size) {
 }
 
 bool boardFileExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
+    const QByteArray name = boardPathBytes(path);
+    struct stat st {};
+    // A NUL would end the name early: no file has one in its name.
+    return !name.isEmpty() && !name.contains('\0') && ::stat(name.constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
 }
 
 qint64 checkBoardFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = boardPathBytes(path);
     struct stat st {};
-    if (path.isEmpty()) throw BoardError(messages::noFile(path));
+    if (name.isEmpty() || name.contains('\0')) throw BoardError(messages::noFile(path));
     if (::stat(name.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) throw BoardError(messages::noFile(path));
         throw BoardError(messages::unreadable(path, errnoText(errno)));

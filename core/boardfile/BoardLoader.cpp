@@ -3,6 +3,7 @@
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardFileCheck.h"
+#include "boardfile/BoardPath.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
 
@@ -33,7 +34,8 @@ Extent readExtent(const QueryResult& r, bool nullsFail) {
 }
 
 [[noreturn]] void fail(const QString& path, const QString& what) {
-    throw BoardError(QStringLiteral("The board file \"%1\" cannot be shown: %2").arg(path, what));
+    throw BoardError(QStringLiteral("The board file \"%1\" cannot be shown: %2")
+                         .arg(shownBoardPath(path), what));
 }
 
 // The records of one query. An empty result gives one blank record and its notice; its fields
@@ -101,7 +103,7 @@ void readRecords(const QueryResult& r, Set& set, const QString& notice, QStringL
 }  // namespace
 
 QString missingFileMessage(const QString& path) {
-    return QStringLiteral("Can't find the file ") + path;
+    return QStringLiteral("Can't find the file ") + shownBoardPath(path);
 }
 
 LoadedBoard loadBoardFile(const QString& path, float W, float H, const Settings& settings) {

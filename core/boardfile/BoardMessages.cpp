@@ -1,12 +1,15 @@
 #include "boardfile/BoardMessages.h"
 
 #include <QDir>
+#include <algorithm>
+
+#include "boardfile/BoardPath.h"
 
 namespace quillon::messages {
 namespace {
 
 QString f(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(shownBoardPath(path));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardMessages.h"
+#include "boardfile/BoardPath.h"
 #include "boardfile/ReadCancel.h"
 #include "boardfile/ReaderProtocol.h"
 #include "boardfile/ReaderStream.h"
@@ -213,8 +214,8 @@ BoardTables runReader(const QString& path, qint64 fileSize, const ReadCancel* ca
     Fd readEnd(fds[0]);
     Fd writeEnd(fds[1]);
     const pid_t pid =
-        spawnReader(QFile::encodeName(program),
-                    {QFile::encodeName(path), QByteArray::number(seconds)}, writeEnd.get());
+        spawnReader(QFile::encodeName(program), {boardPathBytes(path), QByteArray::number(seconds)},
+                    writeEnd.get());
     if (pid < 0)
         throw BoardError(
             messages::readerNotStarted(path, program, QString::fromLocal8Bit(strerror(errno))));

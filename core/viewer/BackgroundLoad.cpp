@@ -5,6 +5,7 @@
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardFileCheck.h"
+#include "boardfile/BoardPath.h"
 
 namespace quillon {
 namespace {
@@ -13,13 +14,13 @@ QString outOfMemory(const QString& path) {
     return QStringLiteral(
                "The board file \"%1\" cannot be shown: there is not enough memory to "
                "read it")
-        .arg(path);
+        .arg(shownBoardPath(path));
 }
 
 // Nothing else is expected; it is still told, rather than ending the viewer from a thread.
 QString otherFailure(const QString& path, const std::exception& e) {
     return QStringLiteral("The board file \"%1\" cannot be shown: %2")
-        .arg(path, QString::fromLocal8Bit(e.what()));
+        .arg(shownBoardPath(path), QString::fromLocal8Bit(e.what()));
 }
 
 }  // namespace

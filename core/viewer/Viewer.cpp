@@ -3,6 +3,7 @@
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardFileCheck.h"
 #include "boardfile/BoardLoader.h"
+#include "boardfile/BoardPath.h"
 #include "display/Navigator.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
@@ -55,7 +56,7 @@ void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
         throw BoardError(
             QStringLiteral("The board file \"%1\" cannot be shown: the window is too small "
                            "for its overview picture")
-                .arg(path));
+                .arg(shownBoardPath(path)));
 
     // Everything has been read. The notices of empty results first, then the shown board is
     // replaced in one step.
@@ -67,7 +68,7 @@ void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
     window_.setStatusText(QString());
     window_.setNoticeText(QString());
     window_.setFaceLabel(faceLabel(Side::Top));
-    window_.setCaption(path);
+    window_.setCaption(shownBoardPath(path));
     boardFile_ = path;
     Redraw();
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Commands.h"
+#include "boardfile/BoardPath.h"
 
 namespace quillon::qlntool {
 
@@ -55,8 +56,10 @@ int main(int argc, char** argv) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // From argv's bytes rather than QCoreApplication::arguments(): a board file whose name is not
+    // UTF-8 keeps its bytes.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args.append(quillon::boardPathFromBytes(argv[i]));
     if (args.isEmpty()) {
         std::fputs("qlntool: no command given\n", stderr);
         printUsage(stderr);
