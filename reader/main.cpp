@@ -329,10 +329,13 @@ void writeTable(Output& out, GPtrArray* catalog, int index) {
                                                static_cast<size_t>(proto::kMaxNameBytes));
         const std::string name(col->name, length);
         auto type = static_cast<uint8_t>(col->col_type);
-        if (readByQueries(index, name))
+        if (readByQueries(index, name)) {
+            // Type 0 would tell the viewer that no values follow, while the presence bytes do.
+            if (type == proto::kNotSent) type = proto::kNoJetType;
             cols.push_back({type, proto::valueClass(type), col->col_scale, i});
-        else
+        } else {
             type = proto::kNotSent;
+        }
         out.byte(type);
         out.u16(static_cast<uint16_t>(length));
         out.put(name.data(), length);

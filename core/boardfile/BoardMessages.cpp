@@ -89,23 +89,23 @@ QString noValue(const QString& path, const QString& where) {
 }
 QString notNumber(const QString& path, const QString& where, const QString& text) {
     return QStringLiteral("The board file \"%1\" has \"%2\" in %3, which is not a number.")
-        .arg(f(path), text, where);
+        .arg(f(path), quotedValue(text), where);
 }
 QString notFinite(const QString& path, const QString& where, const QString& value) {
     return QStringLiteral("The board file \"%1\" has %2 in %3, where a finite number is expected.")
-        .arg(f(path), value, where);
+        .arg(f(path), quotedValue(value), where);
 }
 QString tooLargeToScale(const QString& path, const QString& where, const QString& value) {
     return QStringLiteral(
                "The board file \"%1\" has %2 in %3, a number too large to be drawn at the "
                "board's scale.")
-        .arg(f(path), value, where);
+        .arg(f(path), quotedValue(value), where);
 }
 QString outOf16Bits(const QString& path, const QString& where, const QString& value) {
     return QStringLiteral(
                "The board file \"%1\" has %2 in %3, outside the range -32768 to "
                "32767.")
-        .arg(f(path), value, where);
+        .arg(f(path), quotedValue(value), where);
 }
 QString binaryValue(const QString& path, const QString& where) {
     return QStringLiteral(
@@ -126,6 +126,33 @@ QString noField(const QString& path, const QString& result, const QString& field
 }
 QString cell(const QString& table, const QString& column, qsizetype row) {
     return QStringLiteral("column \"%1\" of table \"%2\", row %3").arg(column, table).arg(row);
+}
+
+QString quotedValue(QStringView text) {
+    // C0 and C1 controls but the tab, DEL, and the line and paragraph separators.
+    const auto escaped = [](char16_t c) {
+        return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+    };
+    const char16_t* p = text.utf16();
+    if (std::none_of(p, p + text.size(), escaped)) return text.toString();
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = p[i];
+        if (!escaped(c))
+            out += QChar(c);
+        else if (c == 0)
+            out += QLatin1String("\\0");
+        else if (c == u'\n')
+            out += QLatin1String("\\n");
+        else if (c == u'\r')
+            out += QLatin1String("\\r");
+        else if (c < 0x100)
+            out += QStringLiteral("\\x") + QString::number(c, 16).rightJustified(2, u'0').toUpper();
+        else
+            out += QStringLiteral("\\u") + QString::number(c, 16).toUpper();
+    }
+    return out;
 }
 
 }  // namespace quillon::messages

@@ -36,4 +36,9 @@ QString noField(const QString& path, const QString& result, const QString& field
 // Places, for the messages above.
 QString cell(const QString& table, const QString& column, qsizetype row);
 
+// A text from the file as a message quotes it: whole and on one line. A NUL, a line break and
+// every other control character is written as an escape ("\0", "\n", "\r", "\x1B", "\u2028").
+// Tabs stay.
+QString quotedValue(QStringView text);
+
 }  // namespace quillon::messages

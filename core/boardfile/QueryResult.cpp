@@ -61,7 +61,7 @@ QString QueryResult::where(qsizetype row, int field) const {
         return QStringLiteral("\"%1\" of the part with no name in table \"%2\"")
             .arg(name, sourceTable_);
     const QString part = names.isText()
-                             ? names.text(row).toString()
+                             ? messages::quotedValue(names.text(row))
                              : numberText(names.numbers[static_cast<size_t>(row)], names.kind);
     return QStringLiteral("\"%1\" of part \"%2\" in table \"%3\"").arg(name, part, sourceTable_);
 }

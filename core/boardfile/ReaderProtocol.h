@@ -6,9 +6,10 @@
 //   frames, each starting with a tag byte:
 //     'F' reason u8                 the reader could not open the file; nothing follows
 //     'T' table u8, found u8        a table; when found: columns u16, then per column:
-//                                   Jet type u8 (kNotSent for a column no query reads), name
-//                                   length u16, name (UTF-8); then the row count the table
-//                                   definition states, u32 (a hint only)
+//                                   Jet type u8 (kNotSent for a column no query reads, and for
+//                                   no other; kNoJetType for a read column whose stored type is
+//                                   0), name length u16, name (UTF-8); then the row count the
+//                                   table definition states, u32 (a hint only)
 //     'R' rows u16 (1..kMaxRowsPerFrame), then column after column, the columns not sent left out:
 //                                   present u8 a row (0 null, 1 a value), then
 //                                   number types: f64 a row (0 where null)
@@ -58,6 +59,10 @@ enum JetType : uint8_t {
     kMemo = 12,
     kRepId = 15,
     kNumeric = 16,
+    // Not a Jet type either: a column that a query reads but whose stored type is 0 (kNotSent),
+    // as a damaged file may declare. Like any type the viewer does not read, its presence alone
+    // is sent.
+    kNoJetType = 255,
 };
 
 enum class ValueClass { Number, Text, Other, NotSent };

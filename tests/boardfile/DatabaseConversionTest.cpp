@@ -129,6 +129,47 @@ TEST(DatabaseConversion, EachCase) {
     }
 }
 
+// A cell's text is quoted whole and on one line: a NUL once cut the message short (the column,
+// table and row after it were lost), and a line break split it.
+TEST(DatabaseConversion, ControlCharactersInAQuotedCellAreEscaped) {
+    const struct {
+        QString stored;
+        Read read;
+        const char* expected;
+    } cases[] = {
+        {QString::fromUtf16(u"12\0abc", 6), Read::Int16,
+         R"(has "12\0abc" in column "v" of table "layout", row 1, which is not a number.)"},
+        {QStringLiteral("1\n2"), Read::Double,
+         R"(has "1\n2" in column "v" of table "layout", row 1, which is not a number.)"},
+        {QStringLiteral("70000\r\nx"), Read::Leading16,
+         R"(has 70000\r\nx in column "v" of table "layout", row 1, outside the range)"},
+        {QStringLiteral("\x1b[0m\u007f\u0085\u2029"), Read::TextToDouble,
+         R"(has "\x1B[0m\x7F\x85\u2029" in column "v" of table "layout", row 1, which)"},
+        {QStringLiteral("a\tb \u00e9"), Read::Double,
+         "has \"a\tb \u00e9\" in column \"v\" of table \"layout\", row 1, which is not"},
+    };
+    for (const auto& c : cases) {
+        const auto got = apply(oneValue(ColumnKind::Text, c.stored), c.read);
+        ASSERT_TRUE(std::holds_alternative<QString>(got)) << c.expected;
+        EXPECT_THAT(std::get<QString>(got).toStdString(), ::testing::HasSubstr(c.expected));
+    }
+
+    // A part name in the place of a value of the part query.
+    BoardTable pin = test::pinTable(
+        {{test::null, 1.0, 1.0, QStringLiteral("1"), QString::fromUtf16(u"U\0\n1", 4), 1.0,
+          QStringLiteral("N"), QStringLiteral("(T)")}});
+    BoardDatabase db(QStringLiteral("b.qln"),
+                     BoardTables{test::layoutTable({}), std::move(pin), test::nailTable({})});
+    const QueryResult parts = db.run(BoardQuery::TopParts);
+    try {
+        parts.toDouble(0, parts.field(u"X1"));
+        ADD_FAILURE() << "a part without an x read as a number";
+    } catch (const BoardError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("The board file \"b.qln\" has no value in \"X1\" of "
+                                              "part \"U\\0\\n1\" in table \"pin\"."));
+    }
+}
+
 TEST(DatabaseConversion, BinaryColumnsAreNotReadAsNumbersOrTexts) {
     const QueryResult r = oneValue(ColumnKind::Other, 0.0);
     EXPECT_FALSE(r.isNull(0, 0));

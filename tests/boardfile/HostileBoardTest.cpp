@@ -21,6 +21,7 @@
 #include "boardfile/BoardLoader.h"
 #include "jet/HostileBoards.h"
 #include "jet/JetWriter.h"
+#include "jet/SyntheticBoard.h"
 
 namespace quillon {
 namespace {
@@ -136,6 +137,81 @@ TEST(HostileBoard, DumpStaysValidJsonWhenAValueFailsPartWay) {
                     HasSubstr("binary data in column \"Grid\" of table \"Nail\", row "));
     }
     EXPECT_EQ(queries[3].toObject()[QStringLiteral("rows")].toArray().isEmpty(), false);
+}
+
+TEST(HostileBoard, AColumnOfTypeZeroIsReadInStepAndNamedInTheMessage) {
+    // pin.Layer declares type 0, which is no Jet type, with one byte a value. The columns after it
+    // (Name, Net, Part, tb) are read as they stand, and Layer itself gets the message of a column
+    // the viewer cannot read.
+    const QString path = hostileFile(HostileShape::UntypedLayer, 100);
+    EXPECT_EQ(loadFailure(path),
+              QStringLiteral("The board file \"%1\" has binary data in column \"Layer\" of table "
+                             "\"pin\", row 1, where a number or a text is expected.")
+                  .arg(path)
+                  .toStdString());
+    const ToolRun run = dump(path);
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonArray queries =
+        QJsonDocument::fromJson(run.out).object()[QStringLiteral("queries")].toArray();
+    ASSERT_EQ(queries.size(), 9);
+
+    // The part boxes read Part, X, Y and tb only: as on the same board with a sound Layer.
+    const QString sound = QStringLiteral(QUILLON_TEST_TMP "/hostile/sound-100.qln");
+    std::vector<jet::Table> board = jet::hostileBoard(HostileShape::UntypedLayer, 100);
+    for (jet::Table& t : board)
+        for (jet::Column& c : t.columns)
+            if (c.type == jet::ColumnType::Untyped) c.type = jet::ColumnType::Long;
+    jet::writeDatabase(sound, board);
+    const ToolRun soundRun = dump(sound);
+    ASSERT_EQ(soundRun.exitCode, 0);
+    const QJsonArray soundQueries =
+        QJsonDocument::fromJson(soundRun.out).object()[QStringLiteral("queries")].toArray();
+    for (const int q : {5, 6}) {  // TopParts, BottomParts
+        const QJsonArray rows = queries[q].toObject()[QStringLiteral("rows")].toArray();
+        EXPECT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows, soundQueries[q].toObject()[QStringLiteral("rows")].toArray());
+    }
+    // The pin lists choose by Layer: refused, naming it.
+    for (const int q : {3, 4})
+        EXPECT_THAT(queries[q].toObject()[QStringLiteral("error")].toString().toStdString(),
+                    HasSubstr("binary data in column \"Layer\" of table \"pin\", row 1,"));
+    expectNoChildren();
+}
+
+TEST(HostileBoard, ANulOrALineBreakInACellGivesAWholeOneLineMessage) {
+    // pin.Pin holds texts: the message quotes the cell, then names its column, table and row.
+    const struct {
+        QString stored;
+        const char* quoted;
+    } cases[] = {
+        {QString::fromUtf16(u"1\0 7", 4), R"("1\0 7")"},
+        {QStringLiteral("1\r\n7"), R"("1\r\n7")"},
+        {QStringLiteral("7\u2028x"), R"("7\u2028x")"},
+    };
+    for (const auto& c : cases) {
+        jet::SyntheticBoardOptions options;
+        options.pins = 20;
+        options.parts = 2;
+        options.nails = 2;
+        std::vector<jet::Table> board = jet::syntheticBoard(options);
+        for (jet::Table& t : board) {
+            if (t.name != QLatin1String("pin")) continue;
+            for (std::size_t k = 0; k < t.columns.size(); ++k) {
+                if (t.columns[k].name != QLatin1String("Pin")) continue;
+                t.columns[k].type = jet::ColumnType::Text;
+                for (auto& row : t.rows) row[k] = c.stored;
+            }
+        }
+        const QString path = QStringLiteral(QUILLON_TEST_TMP "/hostile/control-text.qln");
+        jet::writeDatabase(path, board);
+        const std::string message = loadFailure(path);
+        EXPECT_THAT(message, HasSubstr(QStringLiteral("The board file \"%1\" has %2 in column "
+                                                      "\"Pin\" of table \"pin\", row ")
+                                           .arg(path, QLatin1String(c.quoted))
+                                           .toStdString()));
+        EXPECT_THAT(message, ::testing::EndsWith(", which is not a number."));
+        EXPECT_EQ(message.find_first_of(std::string("\0\n\r", 3)), std::string::npos) << message;
+    }
 }
 
 TEST(HostileBoard, AColumnThatNoQueryReadsIsNotRead) {

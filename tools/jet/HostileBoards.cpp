@@ -44,6 +44,8 @@ const char* hostileShapeName(HostileShape shape) {
             return "binary-grid";
         case HostileShape::UnreadLoopingMemos:
             return "unread-looping-memos";
+        case HostileShape::UntypedLayer:
+            return "untyped-layer";
     }
     return "?";
 }
@@ -84,6 +86,9 @@ std::vector<Table> hostileBoard(HostileShape shape, int pins) {
             for (auto& row : pin.rows) row.emplace_back(QStringLiteral("looping"));
             break;
         }
+        case HostileShape::UntypedLayer:
+            pin.columns[static_cast<std::size_t>(column(pin, "Layer"))].type = ColumnType::Untyped;
+            break;
     }
     return board;
 }

@@ -14,11 +14,13 @@ enum class HostileShape {
     LoopingMemos,        // pin.Net is a memo column whose every value's long-value chain loops
     BinaryGrid,          // Nail.Grid holds binary data
     UnreadLoopingMemos,  // an extra memo column that no query reads, its values looping
+    UntypedLayer,        // pin.Layer declares type 0, no Jet type, one byte a value
 };
 
 inline constexpr HostileShape kAllHostileShapes[] = {
     HostileShape::NanPartNames, HostileShape::InfiniteLayout, HostileShape::HugeNail,
-    HostileShape::LoopingMemos, HostileShape::BinaryGrid,     HostileShape::UnreadLoopingMemos};
+    HostileShape::LoopingMemos, HostileShape::BinaryGrid,     HostileShape::UnreadLoopingMemos,
+    HostileShape::UntypedLayer};
 
 // A short name for files and messages: "nan-part-names", ...
 const char* hostileShapeName(HostileShape shape);

@@ -16,6 +16,7 @@ constexpr int kReferenceMapPointers = 17;
 
 // Column type codes as stored in table definitions.
 enum TypeCode : uint8_t {
+    kUntyped = 0,  // no Jet type: damaged files only
     kInt = 3,
     kLong = 4,
     kSingle = 6,

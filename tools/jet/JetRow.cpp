@@ -23,6 +23,8 @@ constexpr uint32_t kLoopStatedLength = 0x00FFFFFF;
 
 int fixedSize(uint8_t type) {
     switch (type) {
+        case kUntyped:
+            return 1;
         case kInt:
             return 2;
         case kLong:
@@ -142,6 +144,9 @@ TableSpec specFor(const Table& table) {
                 c.type = kBinary;
                 c.length = kMaxBinaryLength;
                 break;
+            case ColumnType::Untyped:
+                c.type = kUntyped;
+                break;
         }
         if (column.loopingLongValues && column.type != ColumnType::Memo)
             failTable(QStringLiteral("column \"%1\": only memo columns have long values")
@@ -177,6 +182,14 @@ void RowEncoder::encode(const std::vector<Value>& row, std::size_t rowIndex,
             fail(spec, rowIndex, c, QStringLiteral("text %1 in a number column").arg(describe(v)));
         uint8_t* p = out.data() + 2 + c.fixedOffset;
         switch (c.type) {
+            case kUntyped: {
+                const auto n = wholeNumber(v, 0, 255);
+                if (!n)
+                    fail(spec, rowIndex, c,
+                         QStringLiteral("%1 is not a whole number from 0 to 255").arg(describe(v)));
+                put8(p, static_cast<unsigned>(*n));
+                break;
+            }
             case kInt:
             case kLong: {
                 const bool isInt = c.type == kInt;

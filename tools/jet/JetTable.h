@@ -8,7 +8,9 @@
 namespace quillon::jet {
 
 // Memo: long texts, stored within the row. Binary: bytes (written from texts, as their UTF-8).
-enum class ColumnType { Double, Long, Int, Single, Text, Memo, Binary };
+// Untyped: type code 0, which is no Jet type, with one fixed byte a value (whole numbers 0 to
+// 255), as only a damaged file declares it.
+enum class ColumnType { Double, Long, Int, Single, Text, Memo, Binary, Untyped };
 
 struct Column {
     QString name;
