@@ -2,7 +2,6 @@
 // does when it is resized or maximised (the board redrawn at the new size, its view kept), and
 // the picture written to an image file, to compare with what a window shows.
 #include <QImage>
-#include <cmath>
 
 #include "RunSteps.h"
 
@@ -11,10 +10,8 @@ namespace {
 
 // "W,H": a picture size in twips, both greater than 0.
 std::optional<std::pair<float, float>> pictureSize(QStringView text) {
-    const auto p = parsePair(text);
-    if (!p || !std::isfinite(p->first) || !std::isfinite(p->second) || !(p->first > 0) ||
-        !(p->second > 0))
-        return std::nullopt;
+    const auto p = parsePair(text);  // finite
+    if (!p || !(p->first > 0) || !(p->second > 0)) return std::nullopt;
     return p;
 }
 
