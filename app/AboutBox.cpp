@@ -94,8 +94,8 @@ void AboutBox::StartSysInfo() {
 }
 
 void showAboutBox(QWidget* owner) {
-    qCInfo(quillonTrace) << "dialog: about";
     AboutBox about(owner);
+    traceWhenActive(about, QStringLiteral("dialog: about"));
     about.exec();
 }
 

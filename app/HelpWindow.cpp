@@ -85,10 +85,10 @@ HelpWindow::HelpWindow(QWidget* owner)
 }
 
 void showHelpContents(QWidget* owner, WindowInterface& window) {
-    qCInfo(quillonTrace) << "dialog: help";
     QString error;
     try {
         HelpWindow help(owner);
+        traceWhenActive(help, QStringLiteral("dialog: help"));
         help.exec();
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());

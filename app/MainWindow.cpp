@@ -164,16 +164,16 @@ QString MainWindow::statusText() const {
 }
 
 void MainWindow::showMessage(const QString& text, MessageIcon icon) {
-    qCInfo(quillonTrace).noquote() << "message:" << text;
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     kTitle, text, QMessageBox::Ok, this);
+    traceWhenActive(box, QStringLiteral("message: ") + text);
     box.exec();
 }
 
 QString MainWindow::inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) {
-    qCInfo(quillonTrace).noquote() << "dialog:" << title;
     QInputDialog dialog(this);
+    traceWhenActive(dialog, QStringLiteral("dialog: ") + title);
     dialog.setWindowTitle(title);
     QString label = prompt;
     label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -185,8 +185,8 @@ QString MainWindow::inputBox(const QString& prompt, const QString& title,
 
 std::array<QString, 3> MainWindow::findDialog(const QString& caption, const QString& prompt,
                                               const std::array<QString, 3>& initial) {
-    qCInfo(quillonTrace).noquote() << "dialog:" << caption;
     FindDialog dialog(this, caption, prompt, initial);  // a new one each time, gone on return
+    traceWhenActive(dialog, QStringLiteral("dialog: ") + caption);
     if (dialog.exec() != QDialog::Accepted) return {};  // its close box: what was typed is lost
     return dialog.texts();
 }
@@ -393,10 +393,10 @@ void MainWindow::keepCreationOuterSize(bool sizeGiven) {
 
 void MainWindow::fileOpen() {
     if (viewer_.loading()) return;
-    qCInfo(quillonTrace) << "dialog: open";
     // Made when first shown, as every window but the main one, and kept: it remembers how the
     // user left it.
     if (!openDialog_) openDialog_ = makeOpenDialog(this);
+    traceWhenActive(*openDialog_, QStringLiteral("dialog: open"));
     // In the folder of the board shown, or else of the file last chosen.
     prepareOpenDialog(openDialog_,
                       viewer_.boardPath().isEmpty() ? lastOpened_ : viewer_.boardPath());

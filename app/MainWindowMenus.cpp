@@ -10,6 +10,7 @@
 #include "AboutBox.h"
 #include "HelpWindow.h"
 #include "MainWindow.h"
+#include "Trace.h"
 
 namespace quillon {
 namespace {
@@ -36,6 +37,7 @@ void MainWindow::createMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    traceWhenShown(*file, QStringLiteral("menu: File"));
     QAction* open = addEntry(this, file, bar, "mnuFileOpen", QStringLiteral("&Open"), true);
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open, &QAction::triggered, this, [this] { fileOpen(); });
@@ -70,6 +72,7 @@ void MainWindow::createMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    traceWhenShown(*help, QStringLiteral("menu: Help"));
     QAction* contents =
         addEntry(this, help, bar, "mnuHelpContents", QStringLiteral("&Contents..."), true);
     contents->setShortcut(QKeySequence(Qt::Key_F1));

@@ -69,8 +69,8 @@ QString suggestedPdf(const QString& boardFile) {
 }
 
 QString askPdfFile(QWidget* owner, const QString& boardFile) {
-    qCInfo(quillonTrace) << "dialog: save pdf";
     QFileDialog dialog(owner, QStringLiteral("Save the page as PDF"));
+    traceWhenActive(dialog, QStringLiteral("dialog: save pdf"));
     dialog.setObjectName(QStringLiteral("SavePdfDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -120,9 +120,9 @@ PrintOutcome printPage(QWidget* owner, const QString& boardFile, const PageDrawi
 
     const QString question =
         noDefaultPrinterReason() + QStringLiteral("\n\nSave the page as a PDF file instead?");
-    qCInfo(quillonTrace).noquote() << "question:" << question;
     QMessageBox box(QMessageBox::Question, kTitle, question, QMessageBox::Yes | QMessageBox::No,
                     owner);
+    traceWhenActive(box, QStringLiteral("question: ") + question);
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes) return {};
     const QString path = askPdfFile(owner, boardFile);

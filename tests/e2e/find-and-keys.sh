@@ -26,9 +26,11 @@ picture_rows() {
     awk -F, 'NF >= 2 { if (first == "") first = $2; last = $2 } END { print first, last }'
 }
 
-# key NAME PATTERN: presses the key in the viewer and waits for the trace line it leads to.
+# key NAME PATTERN: presses the key in the viewer and waits for the trace line it leads to. The
+# key goes through the keyboard (XTEST) to the focused window, as a user's does: a key sent to a
+# window with --window is a synthetic event whose release can swallow the next press of that key.
 key() {
-  xdotool key --window "$WID" "$1"
+  xdotool key "$1"
   wait_for "$2" || fail "key $1 did not lead to: $2"
 }
 
@@ -36,7 +38,7 @@ key() {
 no_redraw_after() {
   local before
   before=$(grep -c 'redraw:' "$LOG" || true)
-  xdotool key --window "$WID" "$1"
+  xdotool key "$1"
   sleep 0.5
   [[ $(grep -c 'redraw:' "$LOG" || true) -eq $before ]] || fail "key $1 redrew the board"
 }
@@ -52,7 +54,6 @@ sleep 0.3
 # C, a part name typed in lower case, Enter: the part is centred at the search's scale, in the
 # colour of a found part (light green), and nothing else is.
 key c 'dialog: Find Componet\(Part\)'
-sleep 0.3
 xdotool type --delay 20 "u7"
 xdotool key Return
 wait_for 'redraw: zoomScale=4000 face=TOP' || fail "the part search did not zoom in"
@@ -68,7 +69,6 @@ awk -v x="$gx" -v y="$gy" -v cx="$((width / 2))" -v cy="$(((top + bottom) / 2))"
 
 # N, a net: its pins and nails on both faces in the pick colour, the board fitted.
 key n 'dialog: Find Net'
-sleep 0.3
 xdotool type --delay 20 "gnd"
 xdotool key Return
 wait_for 'status: Net:GND' || fail "the net search wrote no status"
@@ -97,7 +97,6 @@ no_redraw_after KP_Add
 no_redraw_after KP_Subtract
 # A: the find dialog; Enter walks the three boxes on to OK, and Enter there chooses it.
 key a 'dialog: Find Nail'
-sleep 0.3
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 "n2"
 for _ in 1 2 3 4; do xdotool key Return; sleep 0.1; done
@@ -105,14 +104,12 @@ wait_for 'status: Nail:N2 ' || fail "the nail search found nothing"
 import -window root "$WORK/4-nail.png"
 # P: a pin; Esc in the dialog is OK.
 key p 'dialog: Find Pin'
-sleep 0.3
 xdotool type --delay 20 "u1.1"
 xdotool key Escape
 wait_for 'status: Part:U1  Number:1 ' || fail "the pin search found nothing"
 # C and N cancelled: nothing changes.
 for k in c n; do
   key "$k" 'dialog: Find'
-  sleep 0.3
   xdotool key Escape
 done
 sleep 0.5

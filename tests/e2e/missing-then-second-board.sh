@@ -51,9 +51,7 @@ open_board() {
   xdotool windowactivate --sync "$WID"
   xdotool key ctrl+o
   wait_for 'dialog: open' 10 || fail "Ctrl+O did not open the dialog"
-  for _ in $(seq 50); do window_named Open >/dev/null && break; sleep 0.1; done
   window_named Open >/dev/null || fail "no Open dialog"
-  sleep 0.3
   xdotool type --delay 5 "$1"
   xdotool key Return
   wait_for "caption: $1" 20 || fail "$1 was not opened"
@@ -90,9 +88,7 @@ SEEN=$(wc -l <"$LOG")
 xdotool windowactivate --sync "$WID"
 xdotool key n
 wait_for 'dialog: Find Net' 10 || fail "N did not ask for a net"
-for _ in $(seq 50); do window_named "Find Net" >/dev/null && break; sleep 0.1; done
 window_named "Find Net" >/dev/null || fail "no Find Net prompt"
-sleep 0.3
 xdotool type --delay 20 GND
 xdotool key Return
 wait_for 'status: Net:GND' 10 || fail "the net search read nothing out"

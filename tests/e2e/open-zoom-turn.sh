@@ -28,23 +28,23 @@ red=$(convert "$WORK/1-loaded.png" -fill black +opaque '#FF0000' -fill white -op
 # Zoom&In from the menu bar (its access key), then Turn.
 SEEN=$(wc -l <"$LOG")
 scale0=$(grep -oE 'redraw: zoomScale=[0-9]+' "$LOG" | tail -1 | grep -oE '[0-9]+$')
-xdotool key --window "$WID" alt+i
+xdotool key alt+i
 wait_for 'redraw: zoomScale=' || fail "no redraw after Zoom In"
 scale1=$(grep -oE 'zoomScale=[0-9]+' <<<"$MATCH" | grep -oE '[0-9]+$')
 [[ "$scale1" -eq $((scale0 * 2)) ]] || fail "Zoom In gave zoomScale $scale1 from $scale0"
 import -window root "$WORK/2-zoomed.png"
-xdotool key --window "$WID" alt+t
+xdotool key alt+t
 wait_for 'face: Bottom' || fail "Turn did not show the bottom face"
 sleep 0.2
 import -window root "$WORK/3-turned.png"
 
 # File > Open a corrupt file: a message names it, and the board stays.
-xdotool key --window "$WID" alt+f
-sleep 0.3
+xdotool key alt+f
+wait_for 'menu: File' 10 || fail "Alt+F did not open the File menu"
 xdotool key o
+wait_for 'dialog: open' 10 || fail "File > Open did not open the dialog"
 DLG=$(xdotool search --sync --onlyvisible --pid "$APP_PID" --name '^Open' | head -1)
-sleep 0.3
-xdotool type --window "$DLG" --delay 5 "$WORK/corrupt.qln"
+xdotool type --delay 5 "$WORK/corrupt.qln"
 sleep 0.5
 # The file-name completer may show its popup (a window without a name), which takes a Return for
 # itself: Escape closes it first. On a slow machine it can come late, so try a few times.
@@ -72,8 +72,8 @@ import -window root "$WORK/5-after-message.png"
 [[ "$(xdotool getwindowname "$WID")" == "$BOARD" ]] || fail "the caption changed after a failed load"
 
 # File > Exit ends the viewer.
-xdotool key --window "$WID" alt+f
-sleep 0.3
+xdotool key alt+f
+wait_for 'menu: File' 10 || fail "Alt+F did not open the File menu"
 xdotool key x
 for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$APP_PID" 2>/dev/null; then fail "the viewer did not exit"; fi

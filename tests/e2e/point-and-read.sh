@@ -66,8 +66,7 @@ import -window root "$WORK/2-dragged.png"
 
 # With the right-mouse function ticked (its access key), a right click on a nail opens the nail
 # detail window listing the nail's net.
-xdotool key --window "$WID" alt+e
-sleep 0.3
+xdotool key alt+e
 read -r nx ny < <(twips topNails 0)
 read -r sx sy < <(screen "$nx" "$ny" 60 -40)
 xdotool mousemove "$sx" "$sy" sleep 0.1 click 3

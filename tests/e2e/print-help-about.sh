@@ -40,13 +40,10 @@ sleep 0.3
 
 # File > Print, size 1 typed over the default.
 print_at_size_one() {
-  xdotool key --window "$WID" alt+f
-  sleep 0.3
+  xdotool key alt+f
+  wait_for 'menu: File' 10 || fail "Alt+F did not open the File menu"
   xdotool key p
-  local input
-  input=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name '^Input$' | head -1)
-  [[ -n "$input" ]] || fail "no size prompt"
-  sleep 0.2
+  wait_for 'dialog: Input' 10 || fail "no size prompt"
   # Keys go to the active window, the prompt: one sent to a window that closes on it fails.
   xdotool key ctrl+a
   xdotool type 1
@@ -62,7 +59,7 @@ for _ in $(seq 300); do
   [[ -n "$printed" ]] && break
   sleep 0.1
 done
-[[ -n "$printed" ]] || { cat "$WORK/cups/log/error_log" >&2; fail "cups-pdf wrote no page"; }
+[[ -n "$printed" ]] || { cat "$CUPS_DIR/log/error_log" >&2; fail "cups-pdf wrote no page"; }
 sleep 0.5  # the file is complete once the job is
 mv "$printed" "$WORK/printed.pdf"
 
@@ -72,7 +69,6 @@ print_at_size_one
 wait_for "message: The page could not be printed on $CUPS_PRINTER: .*" 20 ||
   fail "a refused job was not reported"
 echo "refused: $MATCH"
-sleep 0.3
 xdotool key Return
 cupsaccept "$CUPS_PRINTER"
 
@@ -80,12 +76,10 @@ cupsaccept "$CUPS_PRINTER"
 stop_cups
 print_at_size_one
 wait_for "question: The print system cannot be reached" 20 || fail "no offer of a PDF"
-sleep 0.3
 xdotool key Return  # Yes
 wait_for 'dialog: save pdf' 10 || fail "no save dialog"
 SAVE=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name '^Save the page as PDF$' | head -1)
 [[ -n "$SAVE" ]] || fail "no save dialog window"
-sleep 0.3
 xdotool key Return
 wait_for "notice: Saved as $WORK/$NAME.pdf" 20 || fail "the PDF was not saved"
 [[ -s "$WORK/$NAME.pdf" ]] || fail "no PDF at $WORK/$NAME.pdf"
@@ -106,11 +100,10 @@ echo "printed page: $red red and $grey grey pixels; pixels that differ from the 
 [[ "$diff" =~ ^[0-9]+$ && "$diff" -eq 0 ]] || fail "the printed page and the PDF differ ($diff pixels)"
 
 # 5. F1: the help window; Esc closes it.
-xdotool key --window "$WID" F1
+xdotool key F1
 wait_for 'dialog: help' 10 || fail "F1 did not open the help"
 HELP=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name '^Help$' | head -1)
 [[ -n "$HELP" ]] || fail "no help window"
-sleep 0.3
 import -window root "$WORK/help.png"
 xdotool key Escape
 for _ in $(seq 50); do
@@ -121,13 +114,12 @@ done
   fail "Esc did not close the help window"
 
 # 6. Help > About: the About box; Enter closes it.
-xdotool key --window "$WID" alt+h
-sleep 0.3
+xdotool key alt+h
+wait_for 'menu: Help' 10 || fail "Alt+H did not open the Help menu"
 xdotool key a
 wait_for 'dialog: about' 10 || fail "Help > About did not open the About box"
 ABOUT=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$APP_PID" --name '^About Quillon$' | head -1)
 [[ -n "$ABOUT" ]] || fail "no About box"
-sleep 0.3
 import -window root "$WORK/about.png"
 xdotool key Return
 for _ in $(seq 50); do
@@ -138,8 +130,8 @@ done
   fail "Enter did not close the About box"
 
 # File > Exit.
-xdotool key --window "$WID" alt+f
-sleep 0.3
+xdotool key alt+f
+wait_for 'menu: File' 10 || fail "Alt+F did not open the File menu"
 xdotool key x
 for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$APP_PID" 2>/dev/null; then fail "the viewer did not exit"; fi

@@ -159,16 +159,6 @@ wait_closed() {
   fail "$1 did not close"
 }
 
-# app_popup: a pop-up window of the viewer's on screen (an open menu).
-app_popup() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$APP_PID" --name '.*' 2>/dev/null); do
-    xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $APP_PID\$" || continue
-    xwininfo -id "$w" -stats | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
-}
-
 # The keys go to the window that has the focus: the main window (with no window manager, no
 # one else gives it).
 xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus --sync "$WID"
@@ -190,8 +180,7 @@ wait_closed Help
 SEEN=$(wc -l <"$LOG")
 xdotool windowactivate --sync "$WID" 2>/dev/null || xdotool windowfocus --sync "$WID"
 xdotool key alt+h
-for _ in $(seq 50); do app_popup && break; sleep 0.1; done
-app_popup || fail "Alt+H opened no menu"
+wait_for 'menu: Help' 10 || fail "Alt+H opened no menu"
 xdotool key a
 wait_for 'dialog: about' 10 || fail "Help > About did not open the About box"
 for _ in $(seq 50); do ABOUT=$(dialog_window "About Quillon") && break; sleep 0.1; done
