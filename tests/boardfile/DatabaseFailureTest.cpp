@@ -16,6 +16,7 @@
 #include <QThread>
 #include <cerrno>
 
+#include "ScratchFolder.h"
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/ReaderProcess.h"
@@ -29,11 +30,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-const QString kDir = QStringLiteral(QUILLON_TEST_TMP "/board-failures");
-
 QString tmp(const QString& name) {
-    QDir().mkpath(kDir);
-    return kDir + QLatin1Char('/') + name;
+    return scratchFolder(QStringLiteral("board-failures")) + QLatin1Char('/') + name;
 }
 
 QString writeBytes(const QString& name, const QByteArray& bytes) {
@@ -232,7 +230,7 @@ TEST(DatabaseFailure, AReaderThatSendsTooMuchIsStoppedAtTheCeiling) {
     const QString reader = script(
         "endless-stream.sh",
         QStringLiteral("cd '%1' && cat endless-header && while :; do cat endless-frame; done")
-            .arg(kDir)
+            .arg(tmp(QString()))
             .toUtf8()
             .constData());
     const ScopedEnv env("QUILLON_READER", QFile::encodeName(reader));
@@ -287,9 +285,15 @@ TEST(DatabaseFailure, TheReaderEndsWithTheViewer) {
 // time limit, and the next file still opens.
 // With prechecks false, the reader process runs on the file even where the header checks would
 // have refused it.
+const QString kCrashers = QStringLiteral(QUILLON_SHARED_DIR "/fuzz-crashers/");
+
+// The crashers live in the shared folder beside the project, which a clone elsewhere lacks.
+#define SKIP_WITHOUT_CRASHERS()        \
+    if (!QFileInfo(kCrashers).isDir()) \
+    GTEST_SKIP() << "the known libmdb crashers are not here: " << kCrashers.toStdString()
+
 void expectCrashersFail(const QString& folder, qint64 limitMs, bool prechecks = true) {
-    QDirIterator it(QStringLiteral(QUILLON_SHARED_DIR "/fuzz-crashers/") + folder,
-                    {QStringLiteral("*.mdb")}, QDir::Files);
+    QDirIterator it(kCrashers + folder, {QStringLiteral("*.mdb")}, QDir::Files);
     int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
@@ -319,16 +323,19 @@ void expectCrashersFail(const QString& folder, qint64 limitMs, bool prechecks = 
 
 // These pass the header checks, so the reader meets them, under its own ten-second limit.
 TEST(DatabaseFailure, KnownLibmdbCrashersAtTheFullTimeLimit) {
+    SKIP_WITHOUT_CRASHERS();
     expectCrashersFail(QStringLiteral("precheck-passing"), 10'000 + 2'000);
 }
 
 TEST(DatabaseFailure, AllKnownLibmdbCrashers) {
+    SKIP_WITHOUT_CRASHERS();
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "2");
     expectCrashersFail(QStringLiteral("minimized"), 4'000);
     expectCrashersFail(QStringLiteral("raw"), 4'000);
 }
 
 TEST(DatabaseFailure, AllKnownLibmdbCrashersThroughTheReaderAlone) {
+    SKIP_WITHOUT_CRASHERS();
     const ScopedEnv seconds("QUILLON_READER_SECONDS", "2");
     expectCrashersFail(QStringLiteral("minimized"), 4'000, false);
     expectCrashersFail(QStringLiteral("raw"), 4'000, false);

@@ -9,6 +9,7 @@
 #include "boardfile/BoardError.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
+#include "ScratchFolder.h"
 
 namespace quillon {
 namespace {
@@ -17,8 +18,7 @@ using jet::ColumnType;
 using V = jet::Value;
 
 QString writeBoard(const QString& name, const std::vector<jet::Table>& tables) {
-    const QString dir = QStringLiteral(QUILLON_TEST_TMP "/board-db");
-    QDir().mkpath(dir);
+    const QString dir = scratchFolder(QStringLiteral("board-db"));
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".qln");
     jet::writeDatabase(path, tables);
     return path;

@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "jet/JetWriter.h"
+#include "ScratchFolder.h"
 
 namespace quillon {
 namespace {
@@ -27,8 +28,7 @@ ToolRun qlntool(const QStringList& args) {
 
 TEST(Dump, PrintsTheNineResultsWithTheirTypes) {
     using jet::ColumnType;
-    const QString dir = QStringLiteral(QUILLON_TEST_TMP "/dump");
-    QDir().mkpath(dir);
+    const QString dir = scratchFolder(QStringLiteral("dump"));
     const QString path = dir + QStringLiteral("/board.qln");
     jet::Table layout{
         QStringLiteral("layout"),

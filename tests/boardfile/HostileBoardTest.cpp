@@ -16,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardLoader.h"
@@ -30,8 +31,7 @@ using jet::HostileShape;
 using ::testing::HasSubstr;
 
 QString hostileFile(HostileShape shape, int pins) {
-    const QString dir = QStringLiteral(QUILLON_TEST_TMP "/hostile");
-    QDir().mkpath(dir);
+    const QString dir = scratchFolder(QStringLiteral("hostile"));
     const QString path = dir + QStringLiteral("/%1-%2.qln")
                                    .arg(QString::fromLatin1(jet::hostileShapeName(shape)))
                                    .arg(pins);
@@ -156,7 +156,8 @@ TEST(HostileBoard, AColumnOfTypeZeroIsReadInStepAndNamedInTheMessage) {
     ASSERT_EQ(queries.size(), 9);
 
     // The part boxes read Part, X, Y and tb only: as on the same board with a sound Layer.
-    const QString sound = QStringLiteral(QUILLON_TEST_TMP "/hostile/sound-100.qln");
+    const QString sound =
+        scratchFolder(QStringLiteral("hostile")) + QStringLiteral("/sound-100.qln");
     std::vector<jet::Table> board = jet::hostileBoard(HostileShape::UntypedLayer, 100);
     for (jet::Table& t : board)
         for (jet::Column& c : t.columns)
@@ -202,7 +203,8 @@ TEST(HostileBoard, ANulOrALineBreakInACellGivesAWholeOneLineMessage) {
                 for (auto& row : t.rows) row[k] = c.stored;
             }
         }
-        const QString path = QStringLiteral(QUILLON_TEST_TMP "/hostile/control-text.qln");
+        const QString path =
+            scratchFolder(QStringLiteral("hostile")) + QStringLiteral("/control-text.qln");
         jet::writeDatabase(path, board);
         const std::string message = loadFailure(path);
         EXPECT_THAT(message, HasSubstr(QStringLiteral("The board file \"%1\" has %2 in column "

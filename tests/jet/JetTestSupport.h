@@ -5,12 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "ScratchFolder.h"
+
 namespace quillon::jet::testing {
 
 inline QString scratchPath(const QString& name) {
-    const QString dir = QStringLiteral(QUILLON_TEST_TMP "/jet");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
+    return quillon::scratchFolder(QStringLiteral("jet")) + QLatin1Char('/') + name;
 }
 
 struct ProcessResult {
