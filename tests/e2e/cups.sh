@@ -1,14 +1,18 @@
 # A private print system for an end-to-end test: cupsd with its own configuration, spool and
-# socket under $WORK/cups (the machine's own print system is left alone), and one printer made
-# with cups-pdf, the default. Source it; call start_cups, then stop_cups. Needs root (cups-pdf
-# runs as root) and the packages cups and printer-driver-cups-pdf.
+# socket in a temporary folder of its own (the machine's own print system is left alone), and one
+# printer made with cups-pdf, the default. Source it; call start_cups, then stop_cups. Needs root
+# (cups-pdf runs as root) and the packages cups and printer-driver-cups-pdf.
 
 cups_available() {
   [[ $(id -u) -eq 0 && -x /usr/sbin/cupsd && -x /usr/lib/cups/backend/cups-pdf ]]
 }
 
 start_cups() {
-  local d="$WORK/cups"
+  # Not in the build tree: the print system's filters run as the user lp, which cannot read a
+  # spool inside a folder only root may enter (a clone in root's home or in a fresh mktemp -d).
+  CUPS_DIR=$(mktemp -d "${TMPDIR:-/tmp}/quillon-cups.XXXXXX")
+  chmod 0755 "$CUPS_DIR"
+  local d="$CUPS_DIR"
   mkdir -p "$d/etc/ppd" "$d/etc/ssl" "$d/spool/tmp" "$d/cache" "$d/state" "$d/log"
   cat >"$d/cups-files.conf" <<CONF
 ServerRoot $d/etc
@@ -51,6 +55,12 @@ stop_cups() {
     kill "$CUPSD_PID" 2>/dev/null
     wait "$CUPSD_PID" 2>/dev/null
     CUPSD_PID=
+  fi
+  if [[ -n "${CUPS_DIR:-}" ]]; then
+    # Kept beside the test's other files, for a failure to be read.
+    rm -rf "$WORK/cups" && cp -r "$CUPS_DIR" "$WORK/cups" 2>/dev/null
+    rm -rf "$CUPS_DIR"
+    CUPS_DIR=
   fi
   return 0
 }
