@@ -4,6 +4,11 @@
 # the command was typed in. QUILLON_BUILD_DIR names another build folder.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# With no display the viewer cannot show a window: say so before installing or building anything.
+if [[ -z "${QT_QPA_PLATFORM:-}" && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "run.sh: no display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop session)" >&2
+  exit 1
+fi
 build="${QUILLON_BUILD_DIR:-$here/build/release}"
 # The viewer takes its whole argument text as one path, as it does itself.
 board="$*"
