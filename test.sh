@@ -7,6 +7,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 cd build/test
-# An end-to-end test drives a real X server with a window manager, whose focus hand-overs on a
-# loaded machine can drop a typed key now and then: a failing test is run again, up to 3 times.
-ctest -j"$(nproc)" --output-on-failure --timeout 300 --repeat until-pass:3
+ctest -j"$(nproc)" --output-on-failure --timeout 300
