@@ -3,11 +3,17 @@
 #include <cstdio>
 
 #include "AppSetup.h"
+#include "CommandLine.h"
 #include "MainWindow.h"
 #include "Startup.h"
 #include "boardfile/BoardPath.h"
 
 int main(int argc, char** argv) {
+    // Answered before anything of the desktop is needed: these work without a display.
+    if (const char* answer = quillon::commandLineAnswer(argc, argv)) {
+        std::fputs(answer, stdout);
+        return 0;
+    }
     if (const QString reason = quillon::missingDisplay(); !reason.isEmpty()) {
         std::fprintf(stderr, "quillon: %s\n", qPrintable(reason));
         return 1;

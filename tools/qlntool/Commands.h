@@ -15,7 +15,8 @@ constexpr int kExitUsage = 2;
 struct Command {
     const char* name;
     int (*run)(const QStringList& args);
-    const char* usage;  // the arguments, after "qlntool NAME"
+    const char* usage;    // the arguments, after "qlntool NAME"
+    const char* summary;  // what it does, for --help (and so the manual page)
 };
 
 int runMake(const QStringList& args);
@@ -25,12 +26,23 @@ int runLoad(const QStringList& args);
 int runRun(const QStringList& args);
 
 inline constexpr Command kCommands[] = {
-    {"make", runMake, "DESC.json OUT.qln"},
-    {"dump", runDump, "FILE.qln"},
-    {"load", runLoad, "--picture W,H FILE.qln"},
-    {"run", runRun, "--picture W,H FILE.qln STEP..."},
-    {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln"},
+    {"make", runMake, "DESC.json OUT.qln",
+     "write the board file described by a JSON text description"},
+    {"dump", runDump, "FILE.qln",
+     "print what the board file holds, as the viewer reads it, as JSON"},
+    {"load", runLoad, "--picture W,H FILE.qln",
+     "print, as JSON, the model the viewer makes of the board for a board picture of W x H twips"},
+    {"run", runRun, "--picture W,H FILE.qln STEP...",
+     "load the board as load does, carry out the steps with the viewer's own operations and "
+     "print the state after the last one"},
+    {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln",
+     "write a synthetic board of the given size (1000 pins, 20 parts, 100 nails and seed 1 when "
+     "left out)"},
 };
+
+// What --help and --version print (Help.cpp).
+QString helpText();
+QString versionText();
 
 // Prints what is wrong with the command's arguments and the command's usage to stderr; returns
 // kExitUsage.

@@ -48,17 +48,22 @@ const std::vector<StepKind>& stepKinds() {
     return kinds;
 }
 
+std::vector<const StepKind*> allStepKinds() {
+    std::vector<const StepKind*> all;
+    for (const auto* table :
+         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds()})
+        for (const StepKind& k : *table) all.push_back(&k);
+    return all;
+}
+
 const StepKind* findStep(QStringView text, QStringView& argument) {
     const qsizetype colon = text.indexOf(u':');
     const QStringView name = colon < 0 ? text : text.left(colon);
     argument = colon < 0 ? QStringView() : text.mid(colon + 1);
-    for (const auto* table :
-         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds()}) {
-        for (const StepKind& k : *table) {
-            if (name != QLatin1String(k.name)) continue;
-            if (!k.accepts) return colon < 0 ? &k : nullptr;
-            return colon >= 0 && k.accepts(argument) ? &k : nullptr;
-        }
+    for (const StepKind* k : allStepKinds()) {
+        if (name != QLatin1String(k->name)) continue;
+        if (!k->accepts) return colon < 0 ? k : nullptr;
+        return colon >= 0 && k->accepts(argument) ? k : nullptr;
     }
     return nullptr;
 }

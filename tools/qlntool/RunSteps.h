@@ -36,6 +36,9 @@ const std::vector<StepKind>& pointerStepKinds();
 // The board picture's size and image (PictureSteps.cpp).
 const std::vector<StepKind>& pictureStepKinds();
 
+// Every step of the tables above, in the order findStep looks through them.
+std::vector<const StepKind*> allStepKinds();
+
 // The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
 // receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);

@@ -68,7 +68,11 @@ int main(int argc, char** argv) {
     const QString name = args.takeFirst();
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
-        printUsage(stdout);
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        std::fputs(qPrintable(versionText()), stdout);
         return 0;
     }
     for (const Command& c : kCommands) {
