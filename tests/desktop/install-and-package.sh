@@ -29,12 +29,15 @@ expected_files() {
     "$prefix/libexec/quillon/quillon" \
     "$prefix/libexec/quillon/quillon-reader" \
     "$prefix/share/applications/quillon.desktop" \
-    "$prefix/share/doc/quillon/README.md"
+    "$prefix/share/doc/quillon/README.md" \
+    "$prefix/share/doc/quillon/changelog.gz"
   for size in 128 16 22 24 256 32 48 64; do
     echo "$prefix/share/icons/hicolor/${size}x$size/apps/quillon.png"
   done
   printf '%s\n' \
     "$prefix/share/icons/hicolor/scalable/apps/quillon.svg" \
+    "$prefix/share/man/man1/qlntool.1.gz" \
+    "$prefix/share/man/man1/quillon.1.gz" \
     "$prefix/share/mime/packages/quillon.xml"
 }
 
