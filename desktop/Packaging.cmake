@@ -1,18 +1,24 @@
-# The Debian package of the viewer, made with CPack's DEB generator from the install rules:
-#   scripts/build-deb.sh     (a Release build in build/deb, then cpack -G DEB)
-# Runtime dependencies: the shared libraries, found by dpkg-shlibdeps, and what the programs load
-# at run time, which it cannot see.
+# The Debian package of the viewer, made with CPack's DEB generator from the install rules of
+# the Release build (build/release, as ./run.sh makes it):
+#   scripts/build-deb.sh     (builds what is missing there, then cpack -G DEB)
+# The package holds the manual pages, the changelog and the copyright file a Debian package
+# carries (desktop/CMakeLists.txt). Runtime dependencies: the shared libraries, found by
+# dpkg-shlibdeps, and what the programs load at run time, which it cannot see.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillon)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Quillon developers")
-set(CPACK_PACKAGE_CONTACT "Quillon developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the board data of bed-of-nails test fixtures")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Quillon opens a board file (.qln, a Jet 4 database with the tables layout, pin and Nail) and \
-shows one face of the board: the outline, the pins, the part boxes and the fixture's nails. It \
-zooms, pans, turns and rotates the board, finds parts, pins, nails and nets, and prints the \
-outline and the part boxes.")
+set(CPACK_PACKAGE_VENDOR "Quillon maintainers")
+set(CPACK_PACKAGE_CONTACT "Quillon maintainers <maintainers@quillon.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for the board files of bed-of-nails test fixtures")
+# Lines of at most 80 characters, as the package's description is shown.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Quillon opens a board file (.qln, a Jet 4 database with the tables layout,
+pin and Nail) and shows one face of the board: the outline, the pins, the part
+boxes and the fixture's nails. It zooms, pans, turns and rotates the board,
+finds parts, pins, nails and nets, and prints the outline and the part boxes.
+.
+qlntool, its command-line companion, dumps, loads and makes board files and
+runs the viewer's own operations on them with no window.]])
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

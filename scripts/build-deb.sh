@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the viewer: a Release build in build/deb, then CPack's DEB
-# generator. The package lands in build/deb (quillon_<version>_<arch>.deb); install it with
-#   sudo apt install ./build/deb/quillon_*.deb
+# Builds the Debian package of the viewer from the Release build that ./run.sh uses
+# (build/release, configured as ./run.sh configures it when it is not there yet): whatever is
+# not built there yet is built, then CPack's DEB generator packs it. The package lands in
+# build/release (quillon_<version>_<arch>.deb); install it with
+#   sudo apt install ./build/release/quillon_*.deb
+# QUILLON_BUILD_DIR names another build folder, as for ./run.sh.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="$here/build/deb"
+build="${QUILLON_BUILD_DIR:-$here/build/release}"
 "$here/scripts/install-deps.sh"
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLON_TESTS=OFF \

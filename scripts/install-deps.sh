@@ -12,7 +12,7 @@ packages=(
   librsvg2-bin
   xvfb xauth xdotool x11-utils imagemagick matchbox-window-manager openbox
   cups printer-driver-cups-pdf poppler-utils
-  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev help2man
+  desktop-file-utils libxml2-utils shared-mime-info dpkg-dev help2man lintian
 )
 missing=()
 for p in "${packages[@]}"; do

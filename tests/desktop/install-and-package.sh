@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop application as installed: the desktop entry and the MIME package valid, an install
 # into a temporary prefix with exactly the expected files, and the Debian package's contents and
-# dependencies (read with dpkg-deb; the package is not installed).
+# dependencies (read with dpkg-deb; the package is not installed), its changelog, and lintian
+# finding no error and no warning in it.
 set -euo pipefail
 SOURCE="$1" BUILD="$2" WORK="$3"
 rm -rf "$WORK" && mkdir -p "$WORK"
@@ -30,7 +31,8 @@ expected_files() {
     "$prefix/libexec/quillon/quillon-reader" \
     "$prefix/share/applications/quillon.desktop" \
     "$prefix/share/doc/quillon/README.md" \
-    "$prefix/share/doc/quillon/changelog.gz"
+    "$prefix/share/doc/quillon/changelog.gz" \
+    "$prefix/share/doc/quillon/copyright"
   for size in 128 16 22 24 256 32 48 64; do
     echo "$prefix/share/icons/hicolor/${size}x$size/apps/quillon.png"
   done
@@ -89,4 +91,21 @@ dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' |
   grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$WORK/packaged.txt"
 expected_files "usr" | LC_ALL=C sort >"$WORK/expected-deb.txt"
 diff -u "$WORK/expected-deb.txt" "$WORK/packaged.txt" || fail "the package's files differ"
+
+# The changelog's latest entry is this version, and the programs are stripped of .comment too.
+mkdir -p "$WORK/unpacked"
+dpkg-deb -x "$deb" "$WORK/unpacked"
+changelog="$WORK/unpacked/usr/share/doc/quillon/changelog.gz"
+zcat "$changelog" >"$WORK/changelog"
+[[ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)" == "$(dpkg-deb -f "$deb" Version)" ]] ||
+  fail "desktop/changelog has no entry for version $(dpkg-deb -f "$deb" Version) at its top"
+for p in "$WORK"/unpacked/usr/libexec/quillon/*; do
+  ! readelf -S "$p" | grep -qF .comment || fail "$(basename "$p") keeps its .comment section"
+done
+
+# lintian: no error and no warning; its informational tags are shown.
+lintian --no-cfg --fail-on error,warning --display-info "$deb" >"$WORK/lintian.txt" 2>&1 ||
+  { cat "$WORK/lintian.txt"; fail "lintian found errors or warnings"; }
+echo "--- lintian:"
+cat "$WORK/lintian.txt"
 echo "desktop install and package: all steps passed"
