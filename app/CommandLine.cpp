@@ -3,6 +3,8 @@
 // reads (a "Usage:" line, headings ending in a colon, a tag and its text two spaces apart).
 #include "CommandLine.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace quillon {
@@ -54,6 +56,9 @@ constexpr const char* kVersion = "quillon (Quillon) " QUILLON_VERSION_TEXT "\n";
 
 const char* commandLineAnswer(int argc, char** argv) {
     if (argc != 2) return nullptr;
+    // The argument text is a board's path first: a board named --help still opens.
+    struct stat file {};
+    if (::stat(argv[1], &file) == 0) return nullptr;
     if (std::strcmp(argv[1], "--help") == 0) return kHelp;
     if (std::strcmp(argv[1], "--version") == 0) return kVersion;
     return nullptr;

@@ -1,7 +1,6 @@
 #pragma once
 // What the viewer answers on its command line without opening a window: --help and --version,
-// each alone. Any other argument text is the path of a board (a file named --help opens as
-// ./--help).
+// each alone and when no file has that name. Any other argument text is the path of a board.
 
 namespace quillon {
 
