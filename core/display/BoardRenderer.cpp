@@ -69,13 +69,19 @@ float BoardRenderer::symbolSize(const BoardModel& model) {
 void BoardRenderer::Redraw(const BoardModel& model, bool showPartNames, DrawingSurface& picture,
                            DrawingSurface& navigator, const std::optional<QImage>& navigatorImage) {
     if (!model.loaded()) return;
+    DrawBoard(model, showPartNames, picture);
+    DrawNavigator(model.view, navigatorImage, navigator, picture.Width(), picture.Height());
+}
+
+void BoardRenderer::DrawBoard(const BoardModel& model, bool showPartNames,
+                              DrawingSurface& picture) {
+    if (!model.loaded()) return;
     picture.setPicture(std::nullopt);  // the rubber band's background goes
     picture.Cls();
     DrawOutline(model.board->outline, picture);
     DrawPins(model, picture);
     DrawParts(model, picture, showPartNames);
     DrawNails(model, picture);
-    DrawNavigator(model.view, navigatorImage, navigator, picture.Width(), picture.Height());
 }
 
 void BoardRenderer::DrawOutline(const std::vector<OutlinePoint>& outline, DrawingSurface& picture) {

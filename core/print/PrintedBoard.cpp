@@ -14,9 +14,11 @@ PrintedBoard printedBoardOf(const BoardModel& model) {
     const PartRecords& parts = board.face(model.view.side()).parts;
     if (parts.isPlaceholder()) return page;
     page.parts.reserve(parts.size());
+    page.partNames.reserve(parts.size());
     for (size_t i = 0; i < parts.size(); ++i) {
         const Box& b = parts.place(i);
         page.parts.push_back({b.x1, b.y1, b.x2, b.y2, parts.color(i)});
+        page.partNames.push_back(board.text(parts.info(i).name));
     }
     return page;
 }

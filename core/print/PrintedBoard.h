@@ -2,6 +2,7 @@
 // What a printed page shows of the board: the outline and the part boxes of the face shown, in
 // display coordinates (twips of the board picture) with the parts' current colours, so that
 // picked and found parts stand out on paper as on the screen.
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct PrintedBoard {
     };
     std::vector<Point> outline;
     std::vector<Box> parts;
+    std::vector<QString> partNames;  // index for index with parts, for a page that names them
 };
 
 // The one place that reads the model for printing. Empty when no board is loaded.

@@ -1,11 +1,11 @@
-// File > Print: the size prompt, the page handed to the window's printer, and what the user is
-// told of it.
+// The print's size prompt and what the user is told of a page (PrintSize.h), and File > Print.
 #include <QLocale>
 #include <cmath>
 #include <limits>
 
 #include "print/PrintPage.h"
 #include "print/PrintedBoard.h"
+#include "viewer/PrintSize.h"
 #include "viewer/Viewer.h"
 
 namespace quillon {
@@ -72,44 +72,54 @@ QString refusal(const SizeReply& size, const QString& reply) {
 
 }  // namespace
 
-void Viewer::PrintCommand() {
-    const QString reply = window_.inputBox(QStringLiteral("Please input size "),
-                                           QStringLiteral("Input"), QStringLiteral("2"));
-    if (reply.isEmpty()) return;  // cancelled: nothing is printed
+std::optional<float> AskPrintSize(WindowInterface& window, const PrintedBoard& board) {
+    const QString reply = window.inputBox(QStringLiteral("Please input size "),
+                                          QStringLiteral("Input"), QStringLiteral("2"));
+    if (reply.isEmpty()) return std::nullopt;  // cancelled: nothing is printed
     const SizeReply size = sizeOf(reply);
     if (size.kind != SizeReply::Kind::Size) {
-        window_.showMessage(refusal(size, reply), MessageIcon::Error);
-        return;
+        window.showMessage(refusal(size, reply), MessageIcon::Error);
+        return std::nullopt;
     }
     const float s = size.size;
-    const PrintedBoard board = printedBoardOf(model_);
     // A page whose lines lie beyond what a printer can be handed is not drawn wrong or blank:
     // it is not printed, and the user is told why.
     if (const double reach = printedReach(board, s); reach > kMaxPrintedTwips) {
-        window_.showMessage(
+        window.showMessage(
             QStringLiteral("Nothing was printed: at the size \"%1\" the board's lines would reach "
                            "%2 inches from the corner of the page, and a page can be drawn only "
                            "to %3 inches. Choose a smaller size, or zoom out first.")
                 .arg(quoted(reply), inches(reach), inches(kMaxPrintedTwips)),
             MessageIcon::Error);
-        return;
+        return std::nullopt;
     }
-    const PrintOutcome outcome = window_.printPage(
-        boardFile_, [&board, s](QPainter& painter) { PrintPage(painter, board, s); });
-    // The outcome goes to the notice panel: panel 1 keeps the last read-out.
+    return s;
+}
+
+void ShowPrintOutcome(WindowInterface& window, const PrintOutcome& outcome) {
     switch (outcome.result) {
         case PrintOutcome::Result::Sent:
-            window_.setNoticeText(QStringLiteral("Sent to the printer %1").arg(outcome.detail));
+            window.setNoticeText(QStringLiteral("Sent to the printer %1").arg(outcome.detail));
             break;
         case PrintOutcome::Result::SavedAsPdf:
-            window_.setNoticeText(QStringLiteral("Saved as %1").arg(outcome.detail));
+            window.setNoticeText(QStringLiteral("Saved as %1").arg(outcome.detail));
             break;
         case PrintOutcome::Result::NotPrinted:
             break;
         case PrintOutcome::Result::Failed:
-            window_.showMessage(outcome.detail, MessageIcon::Error);
+            window.showMessage(outcome.detail, MessageIcon::Error);
             break;
     }
+}
+
+void Viewer::PrintCommand() {
+    const PrintedBoard board = printedBoardOf(model_);
+    const std::optional<float> s = AskPrintSize(window_, board);
+    if (!s) return;
+    ShowPrintOutcome(window_,
+                     window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
+                         PrintPage(painter, board, size);
+                     }));
 }
 
 }  // namespace quillon

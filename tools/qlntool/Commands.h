@@ -24,6 +24,7 @@ int runSynth(const QStringList& args);
 int runDump(const QStringList& args);
 int runLoad(const QStringList& args);
 int runRun(const QStringList& args);
+int runRender(const QStringList& args);
 
 inline constexpr Command kCommands[] = {
     {"make", runMake, "DESC.json OUT.qln",
@@ -35,6 +36,11 @@ inline constexpr Command kCommands[] = {
     {"run", runRun, "--picture W,H FILE.qln STEP...",
      "load the board as load does, carry out the steps with the viewer's own operations and "
      "print the state after the last one"},
+    {"render", runRender,
+     "FILE.qln OUT.png|OUT.svg|OUT.pdf [--picture W,H] [--size PX,PY] [--face top|bottom] "
+     "[--whole-face] [STEP...]",
+     "load the board and carry out the steps as run does, then write the board picture (or the "
+     "whole face) as File > Export Picture writes it: PNG, SVG or PDF by the suffix"},
     {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln",
      "write a synthetic board of the given size (1000 pins, 20 parts, 100 nails and seed 1 when "
      "left out)"},

@@ -10,7 +10,6 @@
 #include "RunSteps.h"
 #include "ScriptWindow.h"
 #include "viewer/Viewer.h"
-#include "viewer/WindowLayout.h"
 
 namespace quillon::qlntool {
 namespace {
@@ -54,36 +53,23 @@ int runRun(const QStringList& args) {
     if (!picture) return usageError("run", pictureExpected(args[1]));
     const QString file = args[2];
     // Every step is checked before anything runs.
-    struct Planned {
-        const StepKind* kind;
-        QString argument;
-    };
-    std::vector<Planned> steps;
-    for (qsizetype i = 3; i < args.size(); ++i) {
-        QStringView argument;
-        const StepKind* kind = findStep(args[i], argument);
-        if (!kind)
-            return usageError("run",
-                              QStringLiteral("unknown or malformed step \"%1\"").arg(args[i]));
-        steps.push_back({kind, argument.toString()});
-    }
+    QString bad;
+    const auto steps = planSteps(args, 3, bad);
+    if (!steps)
+        return usageError("run", QStringLiteral("unknown or malformed step \"%1\"").arg(bad));
 
     ScriptWindow window;
     Viewer viewer(window);
-    const TwipsRect pictureRect{0, kPictureCreated.top, picture->first, picture->second};
-    const TwipsRect navigatorRect = placeNavigator(kNavigatorCreated, pictureRect);
-    viewer.picture().setDevice(96, 1);
-    viewer.picture().setOuterSize(pictureRect.width, pictureRect.height);
-    viewer.navigator().setDevice(96, 1);
-    viewer.navigator().setOuterSize(navigatorRect.width, navigatorRect.height);
+    PageCommands pages(viewer, window, window);
+    setUpScriptPictures(viewer, picture->first, picture->second);
 
     QJsonObject out{
         {QStringLiteral("picture"), QJsonObject{{QStringLiteral("width"), picture->first},
                                                 {QStringLiteral("height"), picture->second}}}};
     const bool loaded = viewer.OpenBoard(file);
-    RunContext context{viewer, window};
+    RunContext context{viewer, window, pages};
     if (loaded) {
-        for (const Planned& step : steps) step.kind->run(context, step.argument);
+        for (const PlannedStep& step : *steps) step.kind->run(context, step.argument);
         const BoardModel& m = viewer.model();
         const QJsonObject board = boardJson(*m.board, m.view);
         for (auto it = board.begin(); it != board.end(); ++it) out.insert(it.key(), it.value());

@@ -1,6 +1,11 @@
 #include "RunSteps.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <cmath>
+
+#include "display/PictureLook.h"
+#include "viewer/WindowLayout.h"
 
 namespace quillon::qlntool {
 
@@ -51,9 +56,36 @@ const std::vector<StepKind>& stepKinds() {
 std::vector<const StepKind*> allStepKinds() {
     std::vector<const StepKind*> all;
     for (const auto* table :
-         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds()})
+         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds(),
+          &pageStepKinds()})
         for (const StepKind& k : *table) all.push_back(&k);
     return all;
+}
+
+std::optional<std::vector<PlannedStep>> planSteps(const QStringList& args, qsizetype first,
+                                                  QString& bad) {
+    std::vector<PlannedStep> steps;
+    for (qsizetype i = first; i < args.size(); ++i) {
+        QStringView argument;
+        const StepKind* kind = findStep(args[i], argument);
+        if (!kind) {
+            bad = args[i];
+            return std::nullopt;
+        }
+        steps.push_back({kind, argument.toString()});
+    }
+    return steps;
+}
+
+void setUpScriptPictures(Viewer& viewer, float W, float H) {
+    const TwipsRect pictureRect{0, kPictureCreated.top, W, H};
+    const TwipsRect navigatorRect = placeNavigator(kNavigatorCreated, pictureRect);
+    setLook(viewer.picture(),
+            boardPictureLook(QGuiApplication::palette().color(QPalette::WindowText).rgb()));
+    viewer.picture().setDevice(96, 1);
+    viewer.picture().setOuterSize(pictureRect.width, pictureRect.height);
+    viewer.navigator().setDevice(96, 1);
+    viewer.navigator().setOuterSize(navigatorRect.width, navigatorRect.height);
 }
 
 const StepKind* findStep(QStringView text, QStringView& argument) {

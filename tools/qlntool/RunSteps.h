@@ -2,11 +2,13 @@
 // The steps of `qlntool run`: each names one operation of the viewer, as the window would carry
 // it out, with its arguments after the first colon ("pan:DX,DY").
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
 
 #include "ScriptWindow.h"
+#include "export/PageCommands.h"
 #include "viewer/Viewer.h"
 
 namespace quillon::qlntool {
@@ -14,6 +16,7 @@ namespace quillon::qlntool {
 struct RunContext {
     Viewer& viewer;
     ScriptWindow& window;
+    PageCommands& pages;
 };
 
 struct StepKind {
@@ -36,12 +39,29 @@ const std::vector<StepKind>& pointerStepKinds();
 // The board picture's size and image (PictureSteps.cpp).
 const std::vector<StepKind>& pictureStepKinds();
 
+// Print Preview, Print to Fit and Export Picture (PageSteps.cpp).
+const std::vector<StepKind>& pageStepKinds();
+
 // Every step of the tables above, in the order findStep looks through them.
 std::vector<const StepKind*> allStepKinds();
 
 // The step named by text ("zoom-in", "pan:1,2") with an argument it accepts, or none. argument
 // receives what follows the first colon.
 const StepKind* findStep(QStringView text, QStringView& argument);
+
+// A step checked before anything runs.
+struct PlannedStep {
+    const StepKind* kind;
+    QString argument;
+};
+// The steps of args from index first on, every one checked; none, with the text of the first one
+// refused in bad, when one is unknown or malformed.
+std::optional<std::vector<PlannedStep>> planSteps(const QStringList& args, qsizetype first,
+                                                  QString& bad);
+
+// The viewer's board picture W x H twips at 96 dpi, looking as the window's, and its navigator
+// sized as the window sizes it at its first resize.
+void setUpScriptPictures(Viewer& viewer, float W, float H);
 
 // Whether text is "X,Y" with two finite numbers.
 bool isPair(QStringView text);

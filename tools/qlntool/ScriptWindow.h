@@ -1,7 +1,8 @@
 #pragma once
 // The window of `qlntool run`: no window at all, only a record of what the viewer showed (the
 // status text and the notice, the messages, caption, face label, navigator) and the answers a
-// script gives to its prompts.
+// script gives to its prompts and dialogs; pages and previews go to the files a step names.
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,11 +11,12 @@
 #include <deque>
 #include <optional>
 
+#include "export/PageWindow.h"
 #include "viewer/WindowInterface.h"
 
 namespace quillon::qlntool {
 
-class ScriptWindow : public WindowInterface {
+class ScriptWindow : public WindowInterface, public PageWindow {
 public:
     QString status;
     QString notice;  // the notice panel beside the status text
@@ -63,18 +65,53 @@ public:
     PrintOutcome printPage(const QString&, const PageDrawing& draw) override {
         if (pdfFile.isEmpty())
             return {PrintOutcome::Result::Failed, QStringLiteral("qlntool run cannot print.")};
-        QPdfWriter writer(pdfFile);
+        return writePage(pdfFile, QPageLayout::Portrait, draw);
+    }
+    // The print preview shows its page in this PDF file, as printPage would write it, and is
+    // closed (not printed) unless previewPrints.
+    QString previewFile;
+    bool previewPrints = false;
+    bool previewPage(const QString&, const PageDrawing& draw) override {
+        if (!previewFile.isEmpty()) {
+            const PrintOutcome shown = writePage(previewFile, QPageLayout::Portrait, draw);
+            if (shown.result == PrintOutcome::Result::Failed) messages.append(shown.detail);
+        }
+        return previewPrints;
+    }
+    // Print to Fit's dialog answered: the page on A4 in the orientation it starts with, to this
+    // file, the parts named or not.
+    QString fitFile;
+    bool fitNames = false;
+    PrintOutcome printFitted(const QString&, bool landscape, bool,
+                             const FitPageDrawing& draw) override {
+        if (fitFile.isEmpty()) return {};
+        const bool names = fitNames;
+        return writePage(fitFile, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                         [&](QPainter& painter) { draw(painter, names); });
+    }
+    // The export's dialog answered with this choice, or cancelled.
+    std::optional<PictureChoice> pictureChoice;
+    std::optional<PictureChoice> askPicture(const PictureChoice&) override {
+        return pictureChoice;
+    }
+
+    void showNailDetail(const NailDetail& detail) override { nailDetail = detail; }
+
+private:
+    static PrintOutcome writePage(const QString& file, QPageLayout::Orientation orientation,
+                                  const PageDrawing& draw) {
+        QPdfWriter writer(file);
         writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(orientation);
         writer.setResolution(1200);
         QPainter painter;
         if (!painter.begin(&writer))
             return {PrintOutcome::Result::Failed,
-                    QStringLiteral("The file \"%1\" cannot be written.").arg(pdfFile)};
+                    QStringLiteral("The file \"%1\" cannot be written.").arg(file)};
         draw(painter);
         painter.end();
-        return {PrintOutcome::Result::SavedAsPdf, pdfFile};
+        return {PrintOutcome::Result::SavedAsPdf, file};
     }
-    void showNailDetail(const NailDetail& detail) override { nailDetail = detail; }
 };
 
 }  // namespace quillon::qlntool

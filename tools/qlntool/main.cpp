@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "boardfile/BoardPath.h"
+#include "display/PictureLook.h"
 
 namespace quillon::qlntool {
 
@@ -46,13 +47,14 @@ QString pictureExpected(const QString& text) {
 
 int main(int argc, char** argv) {
     using namespace quillon::qlntool;
-    // `run` draws the board as the viewer does, names included, and text needs a GUI
+    // `run` and `render` draw the board as the viewer does, names included, and text needs a GUI
     // application: one on the offscreen platform, which needs no display. The other commands
     // keep a plain one, which says nothing of the desktop on stderr.
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && std::strcmp(argv[1], "run") == 0) {
+    if (argc > 1 && (std::strcmp(argv[1], "run") == 0 || std::strcmp(argv[1], "render") == 0)) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        quillon::substituteSansSerif();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
