@@ -68,9 +68,9 @@ ExportScene::ExportScene(const BoardModel& shown, const DrawingSurface& picture,
             factor = kFilled * std::min(w > 0 ? width_ / w : std::numeric_limits<double>::max(),
                                         h > 0 ? height_ / h : std::numeric_limits<double>::max());
         BoardModel& m = copy();
-        ApplyViewSteps(*m.board, m.view,
-                       zoomAndCentre(m.view, factor, e.centerX(), e.centerY(), width_ / 2.0,
-                                     height_ / 2.0));
+        ApplyViewSteps(
+            *m.board, m.view,
+            zoomAndCentre(m.view, factor, e.centerX(), e.centerY(), width_ / 2.0, height_ / 2.0));
     } else if (width_ != W || height_ != H) {
         // The view centred in the larger picture.
         BoardModel& m = copy();

@@ -37,9 +37,7 @@ void PageCommands::PrintToFitCommand() {
                          model.view.zoomScale};
     const PrintOutcome outcome = pages_.printFitted(
         viewer_.boardPath(), fitsLandscape(board), viewer_.showPartNames(),
-        [&](QPainter& painter, bool partNames) {
-            PrintFitPage(painter, board, title, partNames);
-        });
+        [&](QPainter& painter, bool partNames) { PrintFitPage(painter, board, title, partNames); });
     ShowPrintOutcome(window_, outcome);
 }
 

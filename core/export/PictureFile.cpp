@@ -26,8 +26,6 @@ QString writePng(QSaveFile& out, const ExportScene& scene, const PictureLook& lo
     const QImage image = renderPicture(scene, look, showPartNames);
     if (image.isNull()) return QStringLiteral("the picture could not be made");
     QImageWriter writer(&out, "png");
-    // A picture of one colour in large runs: the fastest compression is hardly larger.
-    writer.setCompression(1);
     if (!writer.write(image)) return writer.errorString();
     return QString();
 }
@@ -62,8 +60,7 @@ QString writePdf(QSaveFile& out, const ExportScene& scene, const PictureLook& lo
                                   QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&pdf)) return QStringLiteral("the page could not be started");
-    drawVectorPicture(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, look,
-                      showPartNames);
+    drawVectorPicture(painter, QRectF(0, 0, pdf.width(), pdf.height()), scene, look, showPartNames);
     if (!painter.end()) return QStringLiteral("the page could not be finished");
     return QString();
 }
@@ -83,8 +80,9 @@ QString writePicture(const QString& file, const ExportScene& scene, const Pictur
     const QString shown = QDir::toNativeSeparators(file);
     const auto format = pictureFormatOf(file);
     if (!format)
-        return QStringLiteral("The picture %1 could not be written: the file name must end in "
-                              ".png, .svg or .pdf.")
+        return QStringLiteral(
+                   "The picture %1 could not be written: the file name must end in "
+                   ".png, .svg or .pdf.")
             .arg(shown);
     if (scene.pixels().isEmpty())
         return QStringLiteral("The picture %1 could not be written: it would have no pixels.")

@@ -116,10 +116,9 @@ void Viewer::PrintCommand() {
     const PrintedBoard board = printedBoardOf(model_);
     const std::optional<float> s = AskPrintSize(window_, board);
     if (!s) return;
-    ShowPrintOutcome(window_,
-                     window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
-                         PrintPage(painter, board, size);
-                     }));
+    ShowPrintOutcome(window_, window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
+        PrintPage(painter, board, size);
+    }));
 }
 
 }  // namespace quillon

@@ -38,9 +38,9 @@ int runRender(const QStringList& args) {
     PictureChoice choice;
     choice.file = args[1];
     if (!pictureFormatOf(choice.file))
-        return usageError("render",
-                          QStringLiteral("%1: the picture file must end in .png, .svg or .pdf")
-                              .arg(choice.file));
+        return usageError(
+            "render",
+            QStringLiteral("%1: the picture file must end in .png, .svg or .pdf").arg(choice.file));
     std::pair<float, float> picture{kPictureCreated.width, kPictureCreated.height};
     qsizetype i = 2;
     for (; i < args.size() && args[i].startsWith(QStringLiteral("--")); ++i) {
@@ -98,13 +98,14 @@ int runRender(const QStringList& args) {
         std::fprintf(stderr, "qlntool render: %s\n", qPrintable(error));
         return kExitFailure;
     }
-    const QSize pixels = choice.request.pixels.isValid() ? choice.request.pixels
-                                                         : viewer.picture().image().size();
+    const QSize pixels =
+        choice.request.pixels.isValid() ? choice.request.pixels : viewer.picture().image().size();
     printJson(QJsonObject{
         {QStringLiteral("file"), choice.file},
         {QStringLiteral("pixels"), QJsonObject{{QStringLiteral("width"), pixels.width()},
                                                {QStringLiteral("height"), pixels.height()}}},
-        {QStringLiteral("face"), faceLabel(choice.request.face.value_or(viewer.model().view.side()))},
+        {QStringLiteral("face"),
+         faceLabel(choice.request.face.value_or(viewer.model().view.side()))},
         {QStringLiteral("messages"), QJsonArray::fromStringList(window.messages)}});
     return 0;
 }

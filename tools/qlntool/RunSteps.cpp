@@ -55,9 +55,8 @@ const std::vector<StepKind>& stepKinds() {
 
 std::vector<const StepKind*> allStepKinds() {
     std::vector<const StepKind*> all;
-    for (const auto* table :
-         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds(),
-          &pageStepKinds()})
+    for (const auto* table : {&stepKinds(), &searchStepKinds(), &pointerStepKinds(),
+                              &pictureStepKinds(), &pageStepKinds()})
         for (const StepKind& k : *table) all.push_back(&k);
     return all;
 }

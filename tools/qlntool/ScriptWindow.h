@@ -91,9 +91,7 @@ public:
     }
     // The export's dialog answered with this choice, or cancelled.
     std::optional<PictureChoice> pictureChoice;
-    std::optional<PictureChoice> askPicture(const PictureChoice&) override {
-        return pictureChoice;
-    }
+    std::optional<PictureChoice> askPicture(const PictureChoice&) override { return pictureChoice; }
 
     void showNailDetail(const NailDetail& detail) override { nailDetail = detail; }
 
