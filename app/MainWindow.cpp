@@ -28,6 +28,7 @@
 #include "Trace.h"
 #include "boardfile/BoardFileCheck.h"
 #include "boardfile/BoardPath.h"
+#include "display/PictureLook.h"
 
 namespace quillon {
 namespace {
@@ -77,9 +78,7 @@ void MainWindow::createControls() {
     setCentralWidget(central_);
 
     DrawingSurface& pic = viewer_.picture();
-    pic.setBackColor(QApplication::palette().color(QPalette::WindowText).rgb());
-    pic.setForeColor(qRgb(255, 255, 0));
-    pic.setFont(sansSerif(12));
+    setLook(pic, boardPictureLook(QApplication::palette().color(QPalette::WindowText).rgb()));
     DrawingSurface& nav = viewer_.navigator();
     nav.setBackColor(QApplication::palette().color(QPalette::WindowText).rgb());
     nav.setForeColor(QApplication::palette().color(QPalette::HighlightedText).rgb());

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include "export/PageCommands.h"
+#include "export/PageWindow.h"
 #include "viewer/Viewer.h"
 #include "viewer/WindowInterface.h"
 #include "viewer/WindowLayout.h"
@@ -20,7 +22,7 @@ class OncePerFrame;
 class NailDetailWindow;
 class SurfaceWidget;
 
-class MainWindow : public QMainWindow, public WindowInterface {
+class MainWindow : public QMainWindow, public WindowInterface, public PageWindow {
     Q_OBJECT
 public:
     explicit MainWindow(const QString& commandLine);
@@ -58,6 +60,12 @@ public:
     void loadEnded() override;
     void showNailDetail(const NailDetail& detail) override;
 
+    // PageWindow (MainWindowPages.cpp)
+    bool previewPage(const QString& boardFile, const PageDrawing& draw) override;
+    PrintOutcome printFitted(const QString& boardFile, bool landscape, bool partNames,
+                             const FitPageDrawing& draw) override;
+    std::optional<PictureChoice> askPicture(const PictureChoice& suggested) override;
+
     // File > Open with a chosen path (the dialog's result, or a dropped file).
     void openChosenFile(const QString& path);
     // Copy (Ctrl+Insert): the status read-out (panel 1) to the clipboard, when there is one.
@@ -80,6 +88,7 @@ private:
     void keepCreationOuterSize(bool sizeGiven);
 
     Viewer viewer_;
+    PageCommands pages_{viewer_, *this, *this};  // Print Preview, Print to Fit, Export Picture
     QWidget* central_ = nullptr;
     SurfaceWidget* boardPicture_ = nullptr;
     SurfaceWidget* navigatorPicture_ = nullptr;

@@ -44,6 +44,17 @@ void MainWindow::createMenus() {
     addSeparator(this, file, "mnuFileBar1");
     QAction* print = addEntry(this, file, bar, "mnuPrint", QStringLiteral("&Print"), false);
     connect(print, &QAction::triggered, this, [this] { viewer_.PrintCommand(); });
+    // Beyond the written print, which they leave as it is: the page previewed, a page fitted to
+    // the paper, and the picture as a file.
+    QAction* preview =
+        addEntry(this, file, bar, "mnuPrintPreview", QStringLiteral("Print Pre&view..."), false);
+    connect(preview, &QAction::triggered, this, [this] { pages_.PrintPreviewCommand(); });
+    QAction* fitted =
+        addEntry(this, file, bar, "mnuPrintToFit", QStringLiteral("Print to &Fit..."), false);
+    connect(fitted, &QAction::triggered, this, [this] { pages_.PrintToFitCommand(); });
+    QAction* picture =
+        addEntry(this, file, bar, "mnuExportPicture", QStringLiteral("&Export Picture..."), false);
+    connect(picture, &QAction::triggered, this, [this] { pages_.ExportPictureCommand(); });
     addSeparator(this, file, "mnuFilebar2");
     QAction* exitEntry = addEntry(this, file, bar, "mnuFileExit", QStringLiteral("E&xit"), true);
     connect(exitEntry, &QAction::triggered, this, [] { QApplication::quit(); });

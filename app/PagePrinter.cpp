@@ -34,12 +34,21 @@ QString renderPage(QPrinter& printer, const QString& file, const PageDrawing& dr
     return QString();
 }
 
+}  // namespace
+
+void preparePrinter(QPrinter& printer, const QString& printerName) {
+    if (printerName.isEmpty())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(printerName);
+}
+
 // Qt's print support hands a job to CUPS and ignores its answer. So the job is rendered by the
 // printer's own engine (its paper, margins and resolution) into a file, and that file is handed
 // to the print system here, whose answer is known.
-PrintOutcome printOn(const QString& printerName, const QString& title, const PageDrawing& draw) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
+PrintOutcome sendPage(QPrinter& printer, const QString& title, const PageDrawing& draw,
+                      int copies) {
+    const QString printerName = printer.printerName();
     printer.setDocName(title);
     // Without a ".pdf" suffix the printer keeps its own engine and page layout.
     QTemporaryFile job(QDir::tempPath() + QStringLiteral("/quillon-print-XXXXXX"));
@@ -52,12 +61,20 @@ PrintOutcome printOn(const QString& printerName, const QString& title, const Pag
     if (!renderError.isEmpty())
         return failed(QStringLiteral("The page could not be printed on %1: %2.")
                           .arg(printerName, renderError));
-    const QString refused =
-        submitPrintJob(printerName, job.fileName(), title, printer.pageLayout().pageSize().key());
+    const QString refused = submitPrintJob(printerName, job.fileName(), title,
+                                           printer.pageLayout().pageSize().key(), copies);
     if (!refused.isEmpty())
         return failed(
             QStringLiteral("The page could not be printed on %1: %2.").arg(printerName, refused));
     return {PrintOutcome::Result::Sent, printerName};
+}
+
+namespace {
+
+PrintOutcome printOn(const QString& printerName, const QString& title, const PageDrawing& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    preparePrinter(printer, printerName);
+    return sendPage(printer, title, draw);
 }
 
 QString suggestedPdf(const QString& boardFile) {
@@ -84,10 +101,17 @@ QString askPdfFile(QWidget* owner, const QString& boardFile) {
     return dialog.selectedFiles().first();
 }
 
-// The page as the PDF a printer with the desktop's default paper would be sent, written whole or
-// not at all.
+// The page as the PDF a printer with the desktop's default paper would be sent.
 PrintOutcome saveAsPdf(const QString& path, const QString& title, const PageDrawing& draw) {
     QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return savePdfWith(printer, path, title, draw);
+}
+
+}  // namespace
+
+PrintOutcome savePdfWith(QPrinter& printer, const QString& path, const QString& title,
+                         const PageDrawing& draw) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setDocName(title);
     QTemporaryFile rendered(QDir::tempPath() + QStringLiteral("/quillon-page-XXXXXX.pdf"));
@@ -110,8 +134,6 @@ PrintOutcome saveAsPdf(const QString& path, const QString& title, const PageDraw
                           .arg(QDir::toNativeSeparators(path), error));
     return {PrintOutcome::Result::SavedAsPdf, QDir::toNativeSeparators(path)};
 }
-
-}  // namespace
 
 PrintOutcome printPage(QWidget* owner, const QString& boardFile, const PageDrawing& draw) {
     const QString title = QFileInfo(boardFile).fileName();

@@ -18,12 +18,14 @@ QString noDefaultPrinterReason() {
 }
 
 QString submitPrintJob(const QString& printer, const QString& file, const QString& title,
-                       const QString& media) {
+                       const QString& media, int copies) {
     cups_option_t* options = nullptr;
     int count = 0;
     if (!media.isEmpty())
         count = cupsAddOption("media", media.toUtf8().constData(), count, &options);
     count = cupsAddOption("sides", "one-sided", count, &options);
+    if (copies > 1)
+        count = cupsAddOption("copies", QByteArray::number(copies).constData(), count, &options);
     // A printer name may carry an instance ("name/instance"); the job goes to the printer.
     const QByteArray queue = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const int job =

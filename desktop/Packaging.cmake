@@ -15,10 +15,13 @@ set(CPACK_PACKAGE_DESCRIPTION [[
 Quillon opens a board file (.qln, a Jet 4 database with the tables layout,
 pin and Nail) and shows one face of the board: the outline, the pins, the part
 boxes and the fixture's nails. It zooms, pans, turns and rotates the board,
-finds parts, pins, nails and nets, and prints the outline and the part boxes.
+finds parts, pins, nails and nets, prints the outline and the part boxes
+(previewed, or fitted to the paper), and exports the board picture as PNG, SVG
+or PDF.
 .
-qlntool, its command-line companion, dumps, loads and makes board files and
-runs the viewer's own operations on them with no window.]])
+qlntool, its command-line companion, dumps, loads and makes board files, runs
+the viewer's own operations on them with no window, and renders their picture.]])
+# Among the shared libraries dpkg-shlibdeps finds: libqt6svg6, for the SVG export.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

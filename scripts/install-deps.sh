@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev libcups2-dev
   mdbtools mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2

@@ -39,8 +39,14 @@ const Entry kBar[] = {
     {"mnuHelp", "&Help", true, ""},
 };
 const Entry kFile[] = {
-    {"mnuFileOpen", "&Open", true, "Ctrl+O"}, {"mnuFileBar1", "", true, ""},
-    {"mnuPrint", "&Print", false, ""},        {"mnuFilebar2", "", true, ""},
+    {"mnuFileOpen", "&Open", true, "Ctrl+O"},
+    {"mnuFileBar1", "", true, ""},
+    {"mnuPrint", "&Print", false, ""},
+    // Beside the written entries: the page previewed or fitted, and the picture as a file.
+    {"mnuPrintPreview", "Print Pre&view...", false, ""},
+    {"mnuPrintToFit", "Print to &Fit...", false, ""},
+    {"mnuExportPicture", "&Export Picture...", false, ""},
+    {"mnuFilebar2", "", true, ""},
     {"mnuFileExit", "E&xit", true, ""},
 };
 const Entry kHelp[] = {

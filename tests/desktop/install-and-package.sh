@@ -87,6 +87,7 @@ for d in $needed; do
   grep -qxF "$d" <<<"$depend_names" || fail "the package does not depend on $d: $depends"
 done
 grep -q libqt6printsupport6 <<<"$needed" || fail "the programs do not link Qt's print support?"
+grep -q libqt6svg6 <<<"$needed" || fail "the programs do not link Qt's SVG support (Export Picture)?"
 dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' |
   grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort >"$WORK/packaged.txt"
 expected_files "usr" | LC_ALL=C sort >"$WORK/expected-deb.txt"
