@@ -1,6 +1,7 @@
 #include "FitPrinter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,8 +18,13 @@ PrintOutcome printFitted(QWidget* owner, const QString& boardFile, bool landscap
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, QPrinterInfo::defaultPrinterName());
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QString title = QFileInfo(boardFile).fileName();
+    const QFileInfo board(boardFile);
+    const QString title = board.fileName();
     printer.setDocName(title);
+    // Without a printer the dialog prints to a file: beside the board, named after it.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !board.completeBaseName().isEmpty())
+        printer.setOutputFileName(
+            board.absoluteDir().filePath(board.completeBaseName() + QStringLiteral("-fit.pdf")));
 
     QPrintDialog dialog(&printer, owner);
     dialog.setObjectName(QStringLiteral("PrintToFitDialog"));
