@@ -20,6 +20,8 @@ namespace {
 
 // A PDF page's device: fine enough that a board's lines land where they lie.
 constexpr int kPdfResolution = 1200;
+// A PNG is drawn whole in memory, four bytes a pixel: 100 million pixels take 400 MB.
+constexpr qint64 kMaxPngPixels = 100'000'000;
 
 QString writePng(QSaveFile& out, const ExportScene& scene, const PictureLook& look,
                  bool showPartNames) {
@@ -87,6 +89,16 @@ QString writePicture(const QString& file, const ExportScene& scene, const Pictur
     if (scene.pixels().isEmpty())
         return QStringLiteral("The picture %1 could not be written: it would have no pixels.")
             .arg(shown);
+    const qint64 pixels = qint64(scene.pixels().width()) * scene.pixels().height();
+    if (*format == PictureFormat::Png && pixels > kMaxPngPixels)
+        return QStringLiteral(
+                   "The picture %1 could not be written: a PNG of %2 x %3 pixels is "
+                   "too large (at most %4 million pixels; an SVG or a PDF has no "
+                   "such limit).")
+            .arg(shown)
+            .arg(scene.pixels().width())
+            .arg(scene.pixels().height())
+            .arg(kMaxPngPixels / 1'000'000);
     QSaveFile out(file);
     QString error;
     if (!out.open(QIODevice::WriteOnly)) {

@@ -123,10 +123,13 @@ TEST(PictureExport, WritesPngFilesAndSaysWhyNot) {
     } refused[] = {
         {f.file("board.bmp"), "must end in .png, .svg or .pdf"},
         {f.file("no/such/folder/board.png"), "could not be written"},
+        {f.file("huge.png"), "too large"},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.says);
-        const QString error = f.commands.ExportPicture({r.file, {}});
+        const QSize huge(20000, 20000);
+        const QString error = f.commands.ExportPicture(
+            {r.file, {Framing::View, std::nullopt, r.file.endsWith(u"huge.png") ? huge : QSize()}});
         EXPECT_TRUE(error.contains(QString::fromLatin1(r.says))) << error.toStdString();
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(r.file)));
         EXPECT_FALSE(QFile::exists(r.file));
