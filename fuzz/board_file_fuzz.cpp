@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <cstddef>
 #include <cstdint>
@@ -13,16 +14,22 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace quillon;
+    // The input's file lasts for this input only: nothing is left in the temporary folder.
     static const QString path =
-        QStringLiteral("/tmp/quillon-fuzz-%1.qln").arg(QString::number(::getpid()));
+        QDir::temp().filePath(QStringLiteral("quillon-fuzz-file-%1.qln").arg(::getpid()));
     {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-        f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            f.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) !=
+                static_cast<qint64>(size)) {
+            QFile::remove(path);
+            return 0;
+        }
     }
     try {
         fuzz::readEverything(BoardDatabase(path), 1 << 30);
     } catch (const BoardError&) {
     }
+    QFile::remove(path);
     return 0;
 }
