@@ -10,12 +10,15 @@
 # Seeds: boards written by the project's own writer (synthetic boards of 20 to 3,000 pins and
 # every hostile shape of tools/jet/HostileBoards.h), as the reader streams them for load; for
 # file, the boards and the known libmdb crashers (read in place, not copied into the project).
-# Findings land in build/fuzz/findings-MODE/.
+# Findings land in build/fuzz/findings-MODE/; once mended, a finding goes into fuzz/findings/MODE/,
+# where the normal test run replays it (fuzz.replay_MODE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 mode="${2:-load}"
 build=build/fuzz
+# clang and its libFuzzer runtime, besides what the build needs.
+scripts/install-deps.sh clang libclang-rt-dev
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DQUILLON_FUZZ=ON -DQUILLON_TESTS=OFF -DQUILLON_BENCH=OFF >/dev/null
 case "$mode" in
@@ -25,22 +28,14 @@ case "$mode" in
 esac
 cmake --build "$build" --target quillon-reader fuzz_seeds "$target" -j2
 
+# The corpus grows as libFuzzer finds inputs of new coverage; the seeds and the findings kept in
+# fuzz/findings/ are read from where they are.
 corpus="$build/corpus-$mode"
 findings="$build/findings-$mode"
-mkdir -p "$corpus" "$findings" "$build/seeds"
-if [[ -z "$(ls -A "$corpus")" ]]; then
-  "$build/bin/fuzz_seeds" "$build/seeds"
-  for board in "$build"/seeds/*.qln; do
-    name=$(basename "$board" .qln)
-    if [[ $mode == load ]]; then
-      "$build/bin/quillon-reader" "$board" 30 >"$corpus/$name.stream"
-    else
-      cp "$board" "$corpus/"
-    fi
-  done
-fi
-seeds=("$corpus")
-if [[ $mode == file ]]; then
+mkdir -p "$corpus" "$findings"
+fuzz/write-seeds.sh "$build/bin" "$mode" "$build/seeds-$mode"
+seeds=("$corpus" "$build/seeds-$mode" "fuzz/findings/$mode")
+if [[ $mode == file && -d ../shared/fuzz-crashers ]]; then
   seeds+=(../shared/fuzz-crashers/minimized ../shared/fuzz-crashers/precheck-passing)
 fi
 export QUILLON_READER_SECONDS=3

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs, by Debian package name, whatever the build and the tests need and is missing.
+# Installs, by Debian package name, whatever the build and the tests need and is missing, and the
+# packages named as arguments (scripts/fuzz-reader.sh names clang).
+#   scripts/install-deps.sh [PACKAGE...]
 # Quick and silent when everything is there. When another package manager is at work (a fresh
 # machine often runs its own updates at first), it waits for it instead of failing.
 set -euo pipefail
@@ -13,6 +15,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick matchbox-window-manager openbox
   cups printer-driver-cups-pdf poppler-utils
   desktop-file-utils libxml2-utils shared-mime-info dpkg-dev help2man lintian
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do
