@@ -20,6 +20,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+// Called first when a target has it, as libFuzzer does.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace fs = std::filesystem;
 
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     }
 
     const fs::path temp = privateTempFolder();
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     for (const fs::path& input : inputs) {
         // Named before it runs, so a crash says which input it was.
         std::printf("replay: %s\n", input.c_str());
