@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+# The C++ sources as .clang-format says (the whole tree, which is kept formatted).
+./scripts/check-format.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLON_WERROR=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 cd build/test

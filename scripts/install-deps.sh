@@ -6,7 +6,7 @@
 # machine often runs its own updates at first), it waits for it instead of failing.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev libcups2-dev
   mdbtools mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev

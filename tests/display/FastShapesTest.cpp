@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "PixelProbe.h"
-#include "model/Palette.h"
 #include "display/DrawingSurface.h"
+#include "model/Palette.h"
 
 namespace quillon {
 namespace {
@@ -94,9 +94,11 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
     DrawingSurface pen;
     DrawingSurface circles;
     // Every stamp size a pen unrolls (radius 0 to 4 pixels at ratio 1), and others.
+    // clang-format off
     const float radii[] = {0.0f,  7.0f,   15.0f, 22.5f, 37.5f,
                            45.0f, 60.0f,  112.3f, -40.0f, 1e9f,
                            std::numeric_limits<float>::quiet_NaN()};
+    // clang-format on
     for (const double dpr : {1.0, 1.25}) {
         test::setUpSurface(pen, 40, 30, dpr);
         test::setUpSurface(circles, 40, 30, dpr);
@@ -113,7 +115,8 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
                 const float inf = std::numeric_limits<float>::infinity();
                 for (const float ex : {inside.xLo, inside.xHi, w / 2})
                     for (const float ey : {inside.yLo, inside.yHi, h / 2})
-                        for (const float x : {std::nextafter(ex, -inf), ex, std::nextafter(ex, inf)})
+                        for (const float x :
+                             {std::nextafter(ex, -inf), ex, std::nextafter(ex, inf)})
                             for (const float y :
                                  {std::nextafter(ey, -inf), ey, std::nextafter(ey, inf)})
                                 points.emplace_back(x, y);

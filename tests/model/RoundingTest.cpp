@@ -11,11 +11,13 @@ TEST(Rounding, HalvesToEvenAndFailsOutOfRange) {
         double v;
         std::optional<int16_t> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {2.5, 2},       {3.5, 4},        {-2.5, -2},      {0.49999, 0},
         {32767.0, 32767}, {32767.5, std::nullopt}, {-32768.0, -32768}, {-32768.5, -32768},
         {-32768.6, std::nullopt}, {1e300, std::nullopt}, {NAN, std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(roundToInt16(c.v), c.expected) << c.v;
     EXPECT_EQ(roundToInt32(85.5), 86);
     EXPECT_EQ(roundToInt32(30.5), 30);
