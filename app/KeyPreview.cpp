@@ -1,6 +1,5 @@
 #include "KeyPreview.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -70,8 +69,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (!target || target->window() != &window_) return false;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
     if (qobject_cast<QMenuBar*>(target)) return false;
-    const QAction* turn = window_.action(QStringLiteral("mnuTurn"));
-    if (!turn || !turn->isEnabled()) return false;
+    if (!window_.viewer().model().loaded()) return false;
     const std::optional<Key> key = keyOf(*static_cast<QKeyEvent*>(event));
     if (!key) return false;
     // The key acts, then the control sees it, as it would without the table (Space on a check

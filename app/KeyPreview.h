@@ -1,7 +1,7 @@
 #pragma once
 // The main window's key table, seen before the control that has the focus: a key of the table
 // acts whichever of the window's controls has the focus, and the control sees it afterwards.
-// Keys act only once the board commands are enabled (the Turn entry tells).
+// Keys act only once a board is loaded, as the viewer tells.
 #include <QObject>
 #include <optional>
 

@@ -71,9 +71,9 @@ template <class Pick>
 void pickNothing(benchmark::State& state, Probe at, Pick pick, const char* name = "200k_fit") {
     Synthetic& b = board(name);
     for (auto _ : state) {
-        const auto readOut = pick(b.model, at.x, at.y);
-        if (readOut) state.SkipWithError("the probe hit a record");
-        benchmark::DoNotOptimize(readOut);
+        const PickResult picked = pick(b.model, at.x, at.y);
+        if (picked.hit) state.SkipWithError("the probe hit a record");
+        benchmark::DoNotOptimize(picked);
     }
 }
 
@@ -103,30 +103,17 @@ void BM_ReportPartAt_200k_EveryRecord(benchmark::State& state) {
     pickNothing(state, betweenParts(board("200k_fit")), ReportPartAt, "200k_fit_no_runs");
 }
 
-// The board picture's side of the tools: the synthetic face, its picture and the widget that
-// shows it.
-class BenchHost : public ToolHost {
+// Where the tools' results go: the synthetic face's picture and the widget that shows it.
+class BenchSink : public ToolSink {
 public:
-    BenchHost(Synthetic& b, SurfaceWidget& widget) : b_(b), widget_(widget) {}
-    const BoardModel& model() const override { return b_.model; }
-    DrawingSurface& picture() override { return b_.picture; }
-    void pictureChanged() override { widget_.repaint(); }
-    bool rightMouseEnabled() const override { return false; }
-    void PanBy(float dx, float dy) override {
-        b_.pan(dx, dy);
-        Redraw();
-    }
-    bool ZoomAbout(float factor, float cx, float cy) override {
-        return quillon::ZoomAbout(*b_.model.board, b_.model.view, factor, cx, cy);
-    }
-    void Redraw() override {
+    BenchSink(Synthetic& b, SurfaceWidget& widget) : b_(b), widget_(widget) {}
+    void showReadOut(const QString&) override {}
+    void showNailDetail(const NailDetail&) override {}
+    void redraw() override {
         b_.redraw();
         widget_.repaint();
     }
-    void ReportPinOrNailAt(float, float) override {}
-    void ReportPartAt(float, float) override {}
-    void ClearNailMarks() override {}
-    void ShowNailDetail() override {}
+    void pictureChanged() override { widget_.repaint(); }
 
 private:
     Synthetic& b_;
@@ -142,8 +129,8 @@ void bandSteps(benchmark::State& state, const std::string& name) {
     widget.setTwipsGeometry(0, 0, kW, kH);
     widget.show();
     QCoreApplication::processEvents();
-    BenchHost host(b, widget);
-    MouseTools tools(host);
+    BenchSink sink(b, widget);
+    MouseTools tools(ToolContext{b.model, b.picture, sink});
     tools.MouseMove(0, kW * 0.2f, kH * 0.2f);
     tools.MouseDown(kRightButton, kW * 0.2f, kH * 0.2f);
     float x = kW * 0.7f;

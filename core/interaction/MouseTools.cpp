@@ -3,35 +3,33 @@
 namespace quillon {
 
 void MouseTools::MouseDown(int button, float x, float y) {
-    PointerGesture& g = gesture_;
-    g.pressX = x;
-    g.pressY = y;
-    g.dragging = false;
-    g.pressButton = button;
-    g.savedImage = host_.picture().Image();
-    boxZoom_.press(g, host_, button);
+    gesture_.pressX = x;
+    gesture_.pressY = y;
+    gesture_.pressButton = button;
+    boxZoom_.press(button);
 }
 
 void MouseTools::MouseMove(int buttons, float x, float y) {
     // Left and right together, the middle button or none: nothing but the position.
-    if (!pan_.move(gesture_, host_, buttons, x, y)) boxZoom_.move(gesture_, host_, buttons, x, y);
+    if (!pan_.move(gesture_, context_, buttons, x, y))
+        boxZoom_.move(gesture_, context_, buttons, x, y);
     gesture_.lastX = x;
     gesture_.lastY = y;
 }
 
 void MouseTools::MouseUp(int button, float x, float y) {
     // Left: the click; any other: the box zoom after a band, else the click of the net tool.
-    if (pick_.release(gesture_, host_, button, x, y)) return;
-    if (boxZoom_.release(gesture_, host_, button, x, y)) return;
-    nailNet_.release(gesture_, host_, button);
+    if (pick_.release(gesture_, context_, button, x, y)) return;
+    if (boxZoom_.release(gesture_, context_, button, x, y)) return;
+    nailNet_.release(gesture_, context_, button);
 }
 
 void MouseTools::DblClick() {
-    doubleClickZoom_.doubleClick(gesture_, host_);
+    doubleClickZoom_.doubleClick(gesture_, context_);
 }
 
 void MouseTools::MouseWheel(float x, float y, int angle) {
-    wheelZoom_.wheel(host_, x, y, angle);
+    wheelZoom_.wheel(context_, x, y, angle);
 }
 
 }  // namespace quillon

@@ -86,34 +86,34 @@ QString partReadOut(const Board& board, const PartRecords& parts, size_t i) {
     return QStringLiteral("Part:") + board.text(parts.info(i).name);
 }
 
-std::optional<QString> ReportPinOrNailAt(BoardModel& model, float px, float py) {
-    if (!model.loaded()) return std::nullopt;
+PickResult ReportPinOrNailAt(BoardModel& model, float px, float py) {
+    if (!model.loaded()) return {};
     Board& board = *model.board;
     const Side side = model.view.side();
     const Face& face = board.face(side);
     const double h = pickTolerance(model);
-    std::optional<QString> readOut;
+    PickResult picked;
     if (const auto pin = firstUnder(face.pins, px, py, h)) {
         model.marks.togglePick(board, side, RecordKind::Pin, int(*pin), model.settings);
-        readOut = pinReadOut(board, face.pins, *pin);
+        picked = {true, RecordKind::Pin, pinReadOut(board, face.pins, *pin)};
     }
     // Always made, whether or not a pin was hit; a nail's read-out replaces the pin's.
     if (const auto nail = firstUnder(face.nails, px, py, h)) {
         model.marks.togglePick(board, side, RecordKind::Nail, int(*nail), model.settings);
-        readOut = nailReadOut(board, face.nails, *nail);
+        picked = {true, RecordKind::Nail, nailReadOut(board, face.nails, *nail)};
     }
-    return readOut;
+    return picked;
 }
 
-std::optional<QString> ReportPartAt(BoardModel& model, float px, float py) {
-    if (!model.loaded()) return std::nullopt;
+PickResult ReportPartAt(BoardModel& model, float px, float py) {
+    if (!model.loaded()) return {};
     Board& board = *model.board;
     const Side side = model.view.side();
     const auto part = firstPartUnder(board.face(side).parts, px, py);
-    if (!part) return std::nullopt;
+    if (!part) return {};
     model.marks.ClearPartMarks(board, model.settings);
     model.marks.mark(board, side, RecordKind::Part, int(*part), model.settings.partPickColor);
-    return partReadOut(board, board.face(side).parts, *part);
+    return {true, RecordKind::Part, partReadOut(board, board.face(side).parts, *part)};
 }
 
 }  // namespace quillon

@@ -4,6 +4,7 @@
 // point is the press point of the gesture, in twips of the picture, single precision as the
 // pointer gives it. Nothing here redraws; the caller does.
 #include <QString>
+#include <cstddef>
 #include <optional>
 
 #include "model/BoardModel.h"
@@ -24,16 +25,23 @@ std::optional<size_t> firstUnder(const RecordSet<Point, Info>& set, float px, fl
 // whichever corner is the smaller, in double precision. The blank record is never hit.
 std::optional<size_t> firstPartUnder(const PartRecords& parts, float px, float py);
 
+// What a pick hit: the record its read-out names, and that read-out for the status bar.
+struct PickResult {
+    bool hit = false;                   // false: nothing was under the point, nothing changed
+    RecordKind kind = RecordKind::Pin;  // the kind of record the read-out names
+    QString readOut;                    // empty when nothing was hit
+    bool operator==(const PickResult&) const = default;
+};
+
 // Toggles the first pin and then the first nail under (px, py) on the face shown (the pick
 // colour, or back to the normal colour with every entry of the index taken out of its list).
-// Returns the read-out for the status bar, the nail's when a nail was hit, or none when nothing
-// was hit (then nothing changes).
-std::optional<QString> ReportPinOrNailAt(BoardModel& model, float px, float py);
+// The read-out is the nail's when a nail was hit, else the pin's.
+PickResult ReportPinOrNailAt(BoardModel& model, float px, float py);
 
 // Selects the first part under (px, py) on the face shown: every part mark of both faces is
-// cleared first, then the part alone is marked in the part pick colour. No toggle. Returns
-// "Part:" and its name, or none (nothing cleared) when no part was hit.
-std::optional<QString> ReportPartAt(BoardModel& model, float px, float py);
+// cleared first, then the part alone is marked in the part pick colour. No toggle. Reads out
+// "Part:" and its name; nothing is cleared when no part was hit.
+PickResult ReportPartAt(BoardModel& model, float px, float py);
 
 // The read-out texts of panel 1.
 QString pinReadOut(const Board& board, const PinRecords& pins, size_t i);

@@ -12,7 +12,7 @@
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "interaction/MouseTools.h"
-#include "interaction/ToolHost.h"
+#include "interaction/ToolContext.h"
 #include "model/BoardModel.h"
 #include "viewer/Keys.h"
 #include "viewer/WindowInterface.h"
@@ -23,17 +23,17 @@ class BackgroundLoad;
 struct LoadedBoard;
 struct SearchOutcome;
 
-class Viewer : private ToolHost {
+class Viewer : private ToolSink {
 public:
     explicit Viewer(WindowInterface& window);
     ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
 
-    const BoardModel& model() const override { return model_; }
+    const BoardModel& model() const { return model_; }
     // The window sizes the two surfaces and shows them.
-    DrawingSurface& picture() override { return picture_; }  // Picture1
-    DrawingSurface& navigator() { return navigator_; }       // picNavigate
+    DrawingSurface& picture() { return picture_; }      // Picture1
+    DrawingSurface& navigator() { return navigator_; }  // picNavigate
     const DrawingSurface& picture() const { return picture_; }
     const DrawingSurface& navigator() const { return navigator_; }
     // The navigator's background, made by each load: the top-face outline at navigator scale.
@@ -87,9 +87,9 @@ public:
     // The path of the board shown; empty before the first load.
     const QString& boardPath() const { return boardFile_; }
 
-    void Redraw() override;
-    void PanBy(float dx, float dy) override;
-    bool ZoomAbout(float factor, float cx, float cy) override;
+    void Redraw();
+    void PanBy(float dx, float dy);
+    bool ZoomAbout(float factor, float cx, float cy);
     void ZoomInStep();
     void ZoomOutStep();
     void ZoomToFit();
@@ -109,32 +109,34 @@ public:
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
     void ToggleNavigator();
     // One key of the key table, pressed (again at each repeat of a held key). The window lets keys
-    // through only once the board commands are enabled; before a load nothing acts anyway.
+    // through only once a board is loaded; before that nothing acts anyway.
     void KeyDown(Key key);
 
     // The logo at its natural size, centred in the empty board picture.
     void PaintStartupLogo(const QImage& logo);
 
-    // The pointer on the board picture (ViewerPointer.cpp), positions in twips of the picture;
-    // nothing happens before a board is loaded. Buttons are PointerButton values; a move gives
-    // the set of buttons held.
-    void MouseDown(int button, float x, float y);
-    void MouseMove(int buttons, float x, float y);
-    void MouseUp(int button, float x, float y);
-    void DblClick();
-    void MouseWheel(float x, float y, int angle);
+    // The pointer on the board picture, handed to the mouse tools; positions in twips of the
+    // picture. Nothing happens before a board is loaded. Buttons are PointerButton values; a move
+    // gives the set of buttons held.
+    void MouseDown(int button, float x, float y) {
+        if (model_.loaded()) mouseTools_.MouseDown(button, x, y);
+    }
+    void MouseMove(int buttons, float x, float y) {
+        if (model_.loaded()) mouseTools_.MouseMove(buttons, x, y);
+    }
+    void MouseUp(int button, float x, float y) {
+        if (model_.loaded()) mouseTools_.MouseUp(button, x, y);
+    }
+    void DblClick() {
+        if (model_.loaded()) mouseTools_.DblClick();
+    }
+    void MouseWheel(float x, float y, int angle) {
+        if (model_.loaded()) mouseTools_.MouseWheel(x, y, angle);
+    }
     const PointerGesture& gesture() const { return mouseTools_.gesture(); }
     // "&Enable Right Mouse Function": a right or middle click lists the net of a nail when ticked.
-    void setRightMouseEnabled(bool enabled) { rightMouseEnabled_ = enabled; }
-    bool rightMouseEnabled() const override { return rightMouseEnabled_; }
-
-    // Picks at a point of the picture and writes the read-out to the status bar (none when
-    // nothing was hit); they do not redraw.
-    void ReportPinOrNailAt(float px, float py) override;
-    void ReportPartAt(float px, float py) override;
-    void ClearNailMarks() override;
-    // Fills and shows the nail detail window for the nail marked on the face shown, if any.
-    void ShowNailDetail() override;
+    void setRightMouseEnabled(bool enabled) { mouseTools_.setRightMouseEnabled(enabled); }
+    bool rightMouseEnabled() const { return mouseTools_.rightMouseEnabled(); }
 
 private:
     // The end of every load once the board has been read: the notices, then the shown board
@@ -149,7 +151,11 @@ private:
     // What a search left to show: its status text, then a redraw, a hit centred or the board
     // fitted.
     void showSearchOutcome(const SearchOutcome& outcome);
-    void pictureChanged() override;
+    // The mouse tools' results, passed on to the window.
+    void showReadOut(const QString& text) override { window_.setStatusText(text); }
+    void showNailDetail(const NailDetail& detail) override { window_.showNailDetail(detail); }
+    void redraw() override { Redraw(); }
+    void pictureChanged() override { window_.surfacesChanged(); }
 
     WindowInterface& window_;
     BoardModel model_;
@@ -165,8 +171,7 @@ private:
     std::unique_ptr<BackgroundLoad> readAhead_;  // the command-line board, read before it loads
     QTimer progressDelay_;
     QElapsedTimer loadClock_;  // since the running load was started
-    bool rightMouseEnabled_ = false;
-    MouseTools mouseTools_{*this};
+    MouseTools mouseTools_{ToolContext{model_, picture_, *this}};
 };
 
 }  // namespace quillon

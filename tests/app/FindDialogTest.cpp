@@ -332,7 +332,8 @@ TEST(KeyPreview, CtrlInsertCopiesTheStatusReadOut) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     const quillon::Point pin = w.viewer().model().board->top.pins.place(1);  // U1 pin 2
-    w.viewer().ReportPinOrNailAt(float(pin.x), float(pin.y));
+    w.viewer().MouseDown(quillon::kLeftButton, float(pin.x), float(pin.y));  // a click on the pin
+    w.viewer().MouseUp(quillon::kLeftButton, float(pin.x), float(pin.y));
     ASSERT_EQ(w.statusText(), QStringLiteral("Part:U1  Pin:2  Net:VCC"));
     QTest::keyClick(w.boardPicture(), Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), w.statusText());

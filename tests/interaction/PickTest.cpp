@@ -14,6 +14,12 @@ using namespace quillon::test;
 
 namespace {
 
+// What a pick reads out, or none when it hit nothing.
+std::optional<QString> readOut(const PickResult& picked) {
+    if (!picked.hit) return std::nullopt;
+    return picked.readOut;
+}
+
 // zoomScale 1300 with pinSize 130: h = 10 twips.
 constexpr double kH = 10;
 
@@ -57,7 +63,7 @@ TEST(Pick, TheOpenSquareOfHalfSideH) {
         addPin(f.board(), Side::Top, 100, 200, f.settings().baseColor);
         f.finish();
         SCOPED_TRACE(testing::Message() << c.px << "," << c.py);
-        EXPECT_EQ(ReportPinOrNailAt(f.model, c.px, c.py).has_value(), c.hit);
+        EXPECT_EQ(readOut(ReportPinOrNailAt(f.model, c.px, c.py)).has_value(), c.hit);
         EXPECT_EQ(f.board().top.pins.color(0), c.hit ? 10 : 7);
     }
 }
@@ -68,8 +74,8 @@ TEST(Pick, BoundsAreRoundedToSinglePrecisionBeforeTheyAreCompared) {
     // point 1 is not strictly inside.
     addPin(f.board(), Side::Top, 0.99999999 + kH, 5, f.settings().baseColor);
     f.finish();
-    EXPECT_FALSE(ReportPinOrNailAt(f.model, 1.0f, 5.0f));
-    EXPECT_TRUE(ReportPinOrNailAt(f.model, 1.0001f, 5.0f));
+    EXPECT_FALSE(readOut(ReportPinOrNailAt(f.model, 1.0f, 5.0f)));
+    EXPECT_TRUE(readOut(ReportPinOrNailAt(f.model, 1.0001f, 5.0f)));
 }
 
 TEST(Pick, TheFirstPinAndTheFirstNailUnderThePoint) {
@@ -88,7 +94,7 @@ TEST(Pick, TheFirstPinAndTheFirstNailUnderThePoint) {
     f.finish();
 
     // Two overlapping pins: the lower index; a pin and a nail: both, and the nail's read-out.
-    EXPECT_EQ(ReportPinOrNailAt(f.model, 102, 100),
+    EXPECT_EQ(readOut(ReportPinOrNailAt(f.model, 102, 100)),
               QStringLiteral("Nail:N7  Type:P100  Grid:C4  Net:GND"));
     EXPECT_EQ(b.top.pins.color(1), 10);
     EXPECT_EQ(b.top.pins.color(2), 7) << "only the first pin under the point";
@@ -98,7 +104,8 @@ TEST(Pick, TheFirstPinAndTheFirstNailUnderThePoint) {
     EXPECT_EQ(f.list(Side::Top, RecordKind::Nail), QStringLiteral(" 1"));
 
     // A pin alone: the pin's read-out, its name (not its number) after "Pin:".
-    EXPECT_EQ(ReportPinOrNailAt(f.model, 500, 500), QStringLiteral("Part:R9  Pin:1  Net:X"));
+    EXPECT_EQ(readOut(ReportPinOrNailAt(f.model, 500, 500)),
+              QStringLiteral("Part:R9  Pin:1  Net:X"));
 }
 
 TEST(Pick, ToggleAndTheListsItLeaves) {
@@ -125,10 +132,10 @@ TEST(Pick, ToggleAndTheListsItLeaves) {
         f.finish();
         for (const Mark& m : c.before)
             f.model.marks.mark(f.board(), Side::Top, RecordKind::Pin, m.index, m.color);
-        EXPECT_TRUE(ReportPinOrNailAt(f.model, 1100, 50));
+        EXPECT_TRUE(readOut(ReportPinOrNailAt(f.model, 1100, 50)));
         EXPECT_EQ(f.board().top.pins.color(1), c.colorAfterFirst);
         EXPECT_EQ(f.list(Side::Top, RecordKind::Pin), QString::fromLatin1(c.afterFirst));
-        EXPECT_TRUE(ReportPinOrNailAt(f.model, 1100, 50));
+        EXPECT_TRUE(readOut(ReportPinOrNailAt(f.model, 1100, 50)));
         EXPECT_EQ(f.board().top.pins.color(1), c.colorAfterSecond);
         EXPECT_EQ(f.list(Side::Top, RecordKind::Pin), QString::fromLatin1(c.afterSecond));
     }
@@ -142,8 +149,8 @@ TEST(Pick, NothingUnderThePointChangesNothing) {
     f.finish();
     f.model.marks.mark(f.board(), Side::Bottom, RecordKind::Part, 0, 10);
     const Board before = f.board();
-    EXPECT_FALSE(ReportPinOrNailAt(f.model, 3000, 3000));
-    EXPECT_FALSE(ReportPartAt(f.model, 3000, 3000));
+    EXPECT_FALSE(readOut(ReportPinOrNailAt(f.model, 3000, 3000)));
+    EXPECT_FALSE(readOut(ReportPartAt(f.model, 3000, 3000)));
     EXPECT_EQ(f.board().top.pins.colors(), before.top.pins.colors());
     EXPECT_EQ(f.board().top.nails.colors(), before.top.nails.colors());
     EXPECT_EQ(f.board().bottom.parts.colors(), before.bottom.parts.colors())
@@ -163,7 +170,7 @@ TEST(Pick, APartPickClearsThePartMarksOfBothFacesAndSelectsOnePart) {
     f.model.marks.mark(b, Side::Bottom, RecordKind::Part, 0, 12);
     f.model.marks.mark(b, Side::Top, RecordKind::Part, 0, 10);
 
-    EXPECT_EQ(ReportPartAt(f.model, 300, 200), QStringLiteral("Part:U7"));
+    EXPECT_EQ(readOut(ReportPartAt(f.model, 300, 200)), QStringLiteral("Part:U7"));
     EXPECT_EQ(b.top.parts.color(1), 10);
     EXPECT_EQ(b.top.parts.color(2), 8) << "only the first part under the point";
     EXPECT_EQ(b.top.parts.color(0), 8);
@@ -172,13 +179,13 @@ TEST(Pick, APartPickClearsThePartMarksOfBothFacesAndSelectsOnePart) {
     EXPECT_EQ(f.list(Side::Bottom, RecordKind::Part), QString());
 
     // No toggle: the same part again stays selected.
-    EXPECT_EQ(ReportPartAt(f.model, 300, 200), QStringLiteral("Part:U7"));
+    EXPECT_EQ(readOut(ReportPartAt(f.model, 300, 200)), QStringLiteral("Part:U7"));
     EXPECT_EQ(b.top.parts.color(1), 10);
     EXPECT_EQ(f.list(Side::Top, RecordKind::Part), QStringLiteral(" 1"));
 
     // A point on an edge is outside.
-    EXPECT_FALSE(ReportPartAt(f.model, 100, 50));
-    EXPECT_FALSE(ReportPartAt(f.model, 50, 0));
+    EXPECT_FALSE(readOut(ReportPartAt(f.model, 100, 50)));
+    EXPECT_FALSE(readOut(ReportPartAt(f.model, 50, 0)));
 }
 
 TEST(Pick, TheFaceShownOnly) {
@@ -187,7 +194,8 @@ TEST(Pick, TheFaceShownOnly) {
     addPin(f.board(), Side::Bottom, 100, 100, 7, QStringLiteral("B1"));
     f.finish();
     f.model.view.showingTop = false;  // after a turn
-    EXPECT_EQ(ReportPinOrNailAt(f.model, 100, 100), QStringLiteral("Part:B1  Pin:3  Net:"));
+    EXPECT_EQ(readOut(ReportPinOrNailAt(f.model, 100, 100)),
+              QStringLiteral("Part:B1  Pin:3  Net:"));
     EXPECT_EQ(f.board().top.pins.color(0), 7);
     EXPECT_EQ(f.board().bottom.pins.color(0), 10);
     EXPECT_EQ(f.list(Side::Bottom, RecordKind::Pin), QStringLiteral(" 0"));
@@ -197,16 +205,16 @@ TEST(Pick, TheFaceShownOnly) {
 TEST(Pick, TheBlankRecordOfAnEmptyResultIsNeverHit) {
     PickFixture f;
     f.finish();  // every set is the blank record at (0, 0)
-    EXPECT_FALSE(ReportPinOrNailAt(f.model, 0, 0));
-    EXPECT_FALSE(ReportPartAt(f.model, 0, 0));
+    EXPECT_FALSE(readOut(ReportPinOrNailAt(f.model, 0, 0)));
+    EXPECT_FALSE(readOut(ReportPartAt(f.model, 0, 0)));
     for (const RecordKind kind : {RecordKind::Pin, RecordKind::Part, RecordKind::Nail})
         EXPECT_TRUE(f.model.marks.list(Side::Top, kind).isEmpty());
     EXPECT_EQ(f.board().top.pins.color(0), 0);
 
     // Nor before any board is loaded.
     BoardModel empty;
-    EXPECT_FALSE(ReportPinOrNailAt(empty, 0, 0));
-    EXPECT_FALSE(ReportPartAt(empty, 0, 0));
+    EXPECT_FALSE(readOut(ReportPinOrNailAt(empty, 0, 0)));
+    EXPECT_FALSE(readOut(ReportPartAt(empty, 0, 0)));
 }
 
 TEST(Pick, PassingOverRunsOutOfReachFindsWhatTestingEveryRecordFinds) {

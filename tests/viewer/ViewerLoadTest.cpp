@@ -240,8 +240,9 @@ TEST(LoadBoard, ASecondBoardClearsTheReadOutAndTheNotice) {
     Fixture f;
     const QString first = writeBoard(f.dir, QStringLiteral("first.qln"), exampleBoard());
     f.viewer.LoadBoard(first);
-    const Point pin = f.board().top.pins.place(1);  // U1 pin 2
-    f.viewer.ReportPinOrNailAt(float(pin.x), float(pin.y));
+    const Point pin = f.board().top.pins.place(1);                // U1 pin 2
+    f.viewer.MouseDown(kLeftButton, float(pin.x), float(pin.y));  // a click on the pin
+    f.viewer.MouseUp(kLeftButton, float(pin.x), float(pin.y));
     ASSERT_EQ(f.window.status, QStringLiteral("Part:U1  Pin:2  Net:VCC"));
     f.window.notice = QStringLiteral("Saved as /tmp/first.pdf");
     const QString readOut = f.window.status;

@@ -146,8 +146,9 @@ TEST(PrintCommand, TellsWhatBecameOfThePage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.notice);
         Fixture f;
-        const Point pin = f.board().top.pins.place(1);  // U1 pin 2
-        f.viewer.ReportPinOrNailAt(float(pin.x), float(pin.y));
+        const Point pin = f.board().top.pins.place(1);                // U1 pin 2
+        f.viewer.MouseDown(kLeftButton, float(pin.x), float(pin.y));  // a click on the pin
+        f.viewer.MouseUp(kLeftButton, float(pin.x), float(pin.y));
         const QString readOut = f.window.status;
         ASSERT_EQ(readOut, QStringLiteral("Part:U1  Pin:2  Net:VCC"));
         f.window.printOutcome = c.outcome;
