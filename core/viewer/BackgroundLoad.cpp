@@ -1,29 +1,11 @@
 #include "viewer/BackgroundLoad.h"
 
-#include <new>
-
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "boardfile/BoardFileCheck.h"
-#include "boardfile/BoardPath.h"
+#include "viewer/LoadFailure.h"
 
 namespace quillon {
-namespace {
-
-QString outOfMemory(const QString& path) {
-    return QStringLiteral(
-               "The board file \"%1\" cannot be shown: there is not enough memory to "
-               "read it")
-        .arg(shownBoardPath(path));
-}
-
-// Nothing else is expected; it is still told, rather than ending the viewer from a thread.
-QString otherFailure(const QString& path, const std::exception& e) {
-    return QStringLiteral("The board file \"%1\" cannot be shown: %2")
-        .arg(shownBoardPath(path), QString::fromLocal8Bit(e.what()));
-}
-
-}  // namespace
 
 BackgroundLoad::BackgroundLoad(const QString& path, const Settings& settings)
     : path_(path), settings_(settings) {
@@ -74,18 +56,12 @@ bool BackgroundLoad::hasOutcome() {
 void BackgroundLoad::work() {
     // The tables, once: they do not depend on the picture.
     if (!db_ && readError_.isEmpty()) {
-        try {
+        const auto failure = tryLoadStep(path_, [this] {
             if (!boardFileExists(path_)) throw BoardError(missingFileMessage(path_));
             db_ = std::make_unique<BoardDatabase>(path_, &cancel_);
-        } catch (const ReadCancelled&) {
-            return;
-        } catch (const BoardError& e) {
-            readError_ = e.message();
-        } catch (const std::bad_alloc&) {
-            readError_ = outOfMemory(path_);
-        } catch (const std::exception& e) {
-            readError_ = otherFailure(path_, e);
-        }
+        });
+        if (failure && failure->cancelled) return;
+        if (failure) readError_ = failure->message;
         tablesDone_.store(true, std::memory_order_release);
     }
 
@@ -104,17 +80,10 @@ void BackgroundLoad::work() {
     if (!readError_.isEmpty()) {
         out.error = readError_;
     } else {
-        try {
-            out.board = loadBoardFile(*db_, W, H, settings_);
-        } catch (const ReadCancelled&) {
-            return;
-        } catch (const BoardError& e) {
-            out.error = e.message();
-        } catch (const std::bad_alloc&) {
-            out.error = outOfMemory(path_);
-        } catch (const std::exception& e) {
-            out.error = otherFailure(path_, e);
-        }
+        const auto failure =
+            tryLoadStep(path_, [&] { out.board = loadBoardFile(*db_, W, H, settings_); });
+        if (failure && failure->cancelled) return;
+        if (failure) out.error = failure->message;
     }
 
     {

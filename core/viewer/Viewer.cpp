@@ -1,13 +1,12 @@
 #include "viewer/Viewer.h"
 
 #include "boardfile/BoardError.h"
-#include "boardfile/BoardFileCheck.h"
 #include "boardfile/BoardLoader.h"
 #include "boardfile/BoardPath.h"
 #include "display/Navigator.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
-#include "viewer/BackgroundLoad.h"
+#include "viewer/LoadFailure.h"
 
 namespace quillon {
 namespace {
@@ -26,20 +25,7 @@ private:
 
 }  // namespace
 
-Viewer::Viewer(WindowInterface& window) : window_(window) {
-    progressDelay_.setSingleShot(true);
-    progressDelay_.setInterval(kLoadProgressDelayMs);
-    QObject::connect(&progressDelay_, &QTimer::timeout, &progressDelay_, [this] {
-        if (!load_) return;
-        const qint64 late = kLoadProgressLateMs - loadClock_.elapsed();
-        if (load_->readingTables() || late <= 0)
-            window_.showLoadProgress(load_->path());
-        else
-            progressDelay_.start(static_cast<int>(late));
-    });
-}
-
-Viewer::~Viewer() = default;
+Viewer::Viewer(WindowInterface& window) : window_(window) {}
 
 void Viewer::LoadBoard(const QString& path) {
     const BusyPointer busy(window_);
@@ -83,34 +69,9 @@ void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
 }
 
 bool Viewer::OpenBoard(const QString& path) {
-    try {
-        LoadBoard(path);
-        return true;
-    } catch (const BoardError& e) {
-        window_.showMessage(e.message(), MessageIcon::Error);
-        return false;
-    }
-}
-
-bool Viewer::commandLineBoardReady() {
-    if (commandLine_.isEmpty()) return false;
-    if (boardFileExists(commandLine_)) return true;
-    // Said once, in the loader's words for a missing file ("Can't find the file " and the
-    // path); the next activations try again in silence, so a board that appears later is still
-    // loaded.
-    if (!commandLineMissingTold_) {
-        commandLineMissingTold_ = true;
-        window_.showMessage(missingFileMessage(commandLine_), MessageIcon::Error);
-    }
-    return false;
-}
-
-void Viewer::Activate() {
-    if (!commandLineBoardReady()) return;  // tried again at the next activation
-    // Emptied before the load: a failure shows its message once, not at every activation.
-    const QString path = commandLine_;
-    commandLine_.clear();
-    OpenBoard(path);
+    const auto failure = tryLoadStep(path, [&] { LoadBoard(path); });
+    if (failure && !failure->cancelled) window_.showMessage(failure->message, MessageIcon::Error);
+    return !failure;
 }
 
 void Viewer::Redraw() {
@@ -161,6 +122,11 @@ void Viewer::RotateCommand() {
     if (!model_.loaded()) return;
     RotateBoard(*model_.board, model_.view);
     ZoomToFit();
+}
+
+void Viewer::ToggleNavigator() {
+    if (!model_.loaded()) return;
+    window_.setNavigatorVisible(!window_.navigatorVisible());
 }
 
 void Viewer::PaintStartupLogo(const QImage& logo) {

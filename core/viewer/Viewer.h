@@ -1,12 +1,11 @@
 #pragma once
 // The viewer: owns the one board model and the two drawing surfaces, and carries out the named
-// operations on them. It talks to its window only through WindowInterface. Callers read the
-// model through a const view and change it only through these operations.
-#include <QElapsedTimer>
+// operations on them by calling the part that owns each: the loads (LoadJob), the view
+// transforms, the renderer, the searches, the mouse tools and the print. It talks to its window
+// only through WindowInterface. Callers read the model through a const view and change it only
+// through these operations.
 #include <QImage>
 #include <QString>
-#include <QTimer>
-#include <memory>
 #include <optional>
 
 #include "display/BoardRenderer.h"
@@ -15,18 +14,17 @@
 #include "interaction/ToolContext.h"
 #include "model/BoardModel.h"
 #include "viewer/Keys.h"
+#include "viewer/LoadJob.h"
 #include "viewer/WindowInterface.h"
 
 namespace quillon {
 
-class BackgroundLoad;
 struct LoadedBoard;
 struct SearchOutcome;
 
 class Viewer : private ToolSink {
 public:
     explicit Viewer(WindowInterface& window);
-    ~Viewer();
     Viewer(const Viewer&) = delete;
     Viewer& operator=(const Viewer&) = delete;
 
@@ -40,8 +38,8 @@ public:
     const std::optional<QImage>& navigatorImage() const { return navigatorImage_; }
 
     // The board named on the command line, loaded at the first activation at which it exists.
-    void setCommandLine(const QString& path) { commandLine_ = path; }
-    const QString& commandLine() const { return commandLine_; }
+    void setCommandLine(const QString& path) { loads_.setCommandLine(path); }
+    const QString& commandLine() const { return loads_.commandLine(); }
     // "&Show part Name": every part of the face shown is named when ticked. Takes effect at the
     // next Redraw.
     void setShowPartNames(bool show) { showPartNames_ = show; }
@@ -57,33 +55,30 @@ public:
     // The window became active: loads the command-line board once it exists. A board named
     // there that does not exist is said to be missing ("Can't find the file " and the path) at
     // the first activation only.
-    void Activate();
+    void Activate() {
+        if (const auto path = loads_.takeCommandLine()) OpenBoard(*path);
+    }
 
     // The same loads off the user-interface thread, for the window: it keeps painting while the
-    // file is read. The window is told loadStarted, then showLoadProgress when the file's tables
-    // are still being read after kLoadProgressDelayMs (or the load is still running after
-    // kLoadProgressLateMs: a board being fitted takes a bounded time, so a large board that has
-    // been read opens in one go), then loadEnded; the busy pointer shows meanwhile. The outcome
-    // is shown as OpenBoard shows it, once the read is over.
-    static constexpr int kLoadProgressDelayMs = 500;
-    static constexpr int kLoadProgressLateMs = 2000;
+    // file is read (LoadJob: the busy pointer, the progress dialog, the outcome shown as
+    // OpenBoard shows it once the read is over).
     // OpenBoard off the user-interface thread. False, doing nothing, while a load runs: a load
     // is never started twice.
-    bool BeginOpenBoard(const QString& path);
+    bool BeginOpenBoard(const QString& path) { return loads_.start(path); }
     // Activate with the command-line board loaded off the user-interface thread; while another
     // load runs it does nothing (the next activation tries again).
-    void BeginActivate();
+    void BeginActivate() { loads_.startCommandLine(); }
     // Starts reading the command-line board's tables now, when it exists, so that its load at
     // the first activation finds them read (or being read).
-    void ReadCommandLineAhead();
+    void ReadCommandLineAhead() { loads_.readCommandLineAhead(); }
     // The picture has the size it is shown at: the command-line board read ahead is fitted for
     // it now, before the first activation, which then only has to show it (it is fitted again
     // should the picture have another size by then).
-    void FitCommandLineAhead();
-    bool loading() const { return load_ != nullptr; }
+    void FitCommandLineAhead() { loads_.fitCommandLineAhead(); }
+    bool loading() const { return loads_.running(); }
     // Ends the running load at once: its reader is killed, and the board shown, its view and its
     // marks stay as they were. No message.
-    void CancelLoad();
+    void CancelLoad() { loads_.cancel(); }
     // The path of the board shown; empty before the first load.
     const QString& boardPath() const { return boardFile_; }
 
@@ -99,7 +94,8 @@ public:
     // shown on one page (print/PrintPage.h).
     void PrintCommand();
 
-    // The searches: each asks the window for its input, marks what it finds and shows it.
+    // The searches (ViewerSearch.cpp): each asks the window for its input, marks what it finds
+    // and shows it.
     void FindPart();
     void FindPin();
     void FindNail();
@@ -108,8 +104,9 @@ public:
     void ClearMarksCommand();
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
     void ToggleNavigator();
-    // One key of the key table, pressed (again at each repeat of a held key). The window lets keys
-    // through only once a board is loaded; before that nothing acts anyway.
+    // One key of the key table, pressed (again at each repeat of a held key), as the operation
+    // it names (KeyDown.cpp). The window lets keys through only once a board is loaded; before
+    // that nothing acts anyway.
     void KeyDown(Key key);
 
     // The logo at its natural size, centred in the empty board picture.
@@ -142,12 +139,6 @@ private:
     // The end of every load once the board has been read: the notices, then the shown board
     // replaced. Throws BoardError when it cannot be shown, changing nothing.
     void ShowLoadedBoard(const QString& path, LoadedBoard loaded);
-    // Whether the command-line board is there to load; says so once when it is missing.
-    bool commandLineBoardReady();
-    std::unique_ptr<BackgroundLoad> makeLoad(const QString& path);
-    void startLoad(std::unique_ptr<BackgroundLoad> load);
-    void finishLoad();
-    void endLoad();
     // What a search left to show: its status text, then a redraw, a hit centred or the board
     // fitted.
     void showSearchOutcome(const SearchOutcome& outcome);
@@ -163,14 +154,12 @@ private:
     DrawingSurface navigator_;
     BoardRenderer renderer_;
     std::optional<QImage> navigatorImage_;
-    QString commandLine_;
-    bool commandLineMissingTold_ = false;
     bool showPartNames_ = false;
     QString boardFile_;  // the file of the board shown, which names its printed page
-    std::unique_ptr<BackgroundLoad> load_;       // the load running, if any
-    std::unique_ptr<BackgroundLoad> readAhead_;  // the command-line board, read before it loads
-    QTimer progressDelay_;
-    QElapsedTimer loadClock_;  // since the running load was started
+    LoadJob loads_{window_, model_.settings, picture_,
+                   [this](const QString& path, LoadedBoard loaded) {
+                       ShowLoadedBoard(path, std::move(loaded));
+                   }};
     MouseTools mouseTools_{ToolContext{model_, picture_, *this}};
 };
 

@@ -1,5 +1,5 @@
-// The viewer's searches and keys: the window asked for input, the search marking in the model,
-// and the result shown.
+// The viewer's searches: the window asked for input, the search marking in the model, and the
+// result shown.
 #include "search/FindPrompts.h"
 #include "search/NailNetSearch.h"
 #include "search/PinPartSearch.h"
@@ -56,68 +56,6 @@ void Viewer::ClearMarksCommand() {
     if (!model_.loaded()) return;
     clearEarlierMarks(model_);
     Redraw();
-}
-
-void Viewer::ToggleNavigator() {
-    if (!model_.loaded()) return;
-    window_.setNavigatorVisible(!window_.navigatorVisible());
-}
-
-void Viewer::KeyDown(Key key) {
-    if (!model_.loaded()) return;
-    // A tenth of the picture's outer size, in single precision.
-    const float W10 = picture_.Width() / 10.0f;
-    const float H10 = picture_.Height() / 10.0f;
-    switch (key) {
-        case Key::Left:
-            PanBy(W10, 0);
-            break;
-        case Key::Up:
-            PanBy(0, H10);
-            break;
-        case Key::Right:
-            PanBy(-W10, 0);
-            break;
-        case Key::Down:
-            PanBy(0, -H10);
-            break;
-        case Key::Equal:
-            ZoomInStep();
-            break;
-        case Key::Minus:
-            ZoomOutStep();
-            break;
-        case Key::Space:
-            TurnCommand();
-            break;
-        case Key::Escape:
-            ClearMarksCommand();
-            break;
-        case Key::A:
-            FindNail();
-            break;
-        case Key::C:
-            FindPart();
-            break;
-        case Key::N:
-            FindNet();
-            break;
-        case Key::P:
-            FindPin();
-            break;
-        case Key::R:
-            RotateCommand();
-            break;
-        case Key::Z:
-            ZoomToFit();
-            break;
-        case Key::F3:
-            ToggleNavigator();
-            break;
-        case Key::KeypadPlus:
-        case Key::KeypadMinus:
-            break;
-    }
 }
 
 }  // namespace quillon

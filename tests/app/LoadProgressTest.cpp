@@ -89,7 +89,7 @@ TEST(LoadProgress, AHangingReadIsCancelledAndTheBoardStays) {
     // After about half a second: the progress dialog names the file.
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); }, 5000));
-    EXPECT_GE(clock.elapsed(), quillon::Viewer::kLoadProgressDelayMs - 50);
+    EXPECT_GE(clock.elapsed(), quillon::LoadJob::kProgressDelayMs - 50);
     EXPECT_EQ(fileDialogs, 0);
     auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
     EXPECT_EQ(progress->windowTitle(), QStringLiteral("Quillon"));

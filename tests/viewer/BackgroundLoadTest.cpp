@@ -160,7 +160,7 @@ TEST(BackgroundLoad, CancelEndsAHangingReaderAndKeepsTheBoard) {
     ASSERT_TRUE(f.viewer.BeginOpenBoard(second));
     EXPECT_FALSE(f.viewer.BeginOpenBoard(first)) << "a load is never started twice";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window.progressShown.isEmpty(); }, 5000));
-    EXPECT_GE(started.elapsed(), Viewer::kLoadProgressDelayMs - 50);
+    EXPECT_GE(started.elapsed(), LoadJob::kProgressDelayMs - 50);
     EXPECT_EQ(f.window.progressShown, QStringList{second});
     EXPECT_TRUE(f.viewer.loading());
     EXPECT_EQ(childProcessCount(kHangingReaderCommand), 1);
