@@ -78,7 +78,7 @@ bool BoardPointer::eventFilter(QObject* watched, QEvent* event) {
             const auto* e = static_cast<QWheelEvent*>(event);
             const QPointF at = twips(e->position());
             if (e->angleDelta().y() != 0)
-                viewer_.MouseWheel(float(at.x()), float(at.y()), e->angleDelta().y());
+                viewer_.mouseWheel(float(at.x()), float(at.y()), e->angleDelta().y());
             event->accept();
             return true;
         }

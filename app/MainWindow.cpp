@@ -58,12 +58,12 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     setAcceptDrops(true);
     viewer_.setCommandLine(commandLine);
     // Read while the window is made and shown: its first activation finds the tables read.
-    viewer_.ReadCommandLineAhead();
+    viewer_.readCommandLineAhead();
     logo_ = makeLogo();
     createControls();
     createMenus();
     new KeyPreview(*this);
-    loadProgress_ = new LoadProgress(this, [this] { viewer_.CancelLoad(); });
+    loadProgress_ = new LoadProgress(this, [this] { viewer_.cancelLoad(); });
     resizeRedraw_ = new OncePerFrame([this] { viewer_.Redraw(); }, this);
     // The size before maximising: 9240 x 7260 twips at 165, 450, the frame included (a move
     // places the frame; the frame's size is known once shown, see keepCreationOuterSize).
@@ -326,7 +326,7 @@ void MainWindow::placeNavigatorOnce() {
                                           .arg(navigatorRect_.height);
     viewer_.PaintStartupLogo(logo_);
     // The window is laid out at the size it is shown at: the command-line board can be fitted.
-    viewer_.FitCommandLineAhead();
+    viewer_.fitCommandLineAhead();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -343,7 +343,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         placeNavigatorOnce();
         // Should no activation come (no window manager, or one that gives new windows no
         // focus), the command-line board is loaded all the same, once.
-        if (first) viewer_.BeginActivate();
+        if (first) viewer_.beginActivate();
     });
 }
 
@@ -356,7 +356,7 @@ void MainWindow::changeEvent(QEvent* event) {
     activationQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         activationQueued_ = false;
-        viewer_.BeginActivate();
+        viewer_.beginActivate();
     });
 }
 
@@ -412,7 +412,7 @@ void MainWindow::openChosenFile(const QString& path) {
         showMessage(QStringLiteral("Can't find the File"), MessageIcon::Error);
         return;
     }
-    viewer_.BeginOpenBoard(path);
+    viewer_.beginOpenBoard(path);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -43,7 +43,7 @@ void MainWindow::createMenus() {
     connect(open, &QAction::triggered, this, [this] { fileOpen(); });
     addSeparator(this, file, "mnuFileBar1");
     QAction* print = addEntry(this, file, bar, "mnuPrint", QStringLiteral("&Print"), false);
-    connect(print, &QAction::triggered, this, [this] { viewer_.PrintCommand(); });
+    connect(print, &QAction::triggered, this, [this] { viewer_.printCommand(); });
     // Beyond the written print, which they leave as it is: the page previewed, a page fitted to
     // the paper, and the picture as a file.
     QAction* preview =
@@ -77,9 +77,9 @@ void MainWindow::createMenus() {
         addEntry(this, nullptr, bar, "mnuZoomPerfect", QStringLiteral("&ZoomPerfect"), false);
     connect(fit, &QAction::triggered, this, [this] { viewer_.ZoomToFit(); });
     QAction* turn = addEntry(this, nullptr, bar, "mnuTurn", QStringLiteral("&Turn"), false);
-    connect(turn, &QAction::triggered, this, [this] { viewer_.TurnCommand(); });
+    connect(turn, &QAction::triggered, this, [this] { viewer_.turnCommand(); });
     QAction* rotate = addEntry(this, nullptr, bar, "mnuRotate", QStringLiteral("&Rotate"), false);
-    connect(rotate, &QAction::triggered, this, [this] { viewer_.RotateCommand(); });
+    connect(rotate, &QAction::triggered, this, [this] { viewer_.rotateCommand(); });
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));

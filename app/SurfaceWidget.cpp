@@ -31,7 +31,7 @@ void SurfaceWidget::setTwipsGeometry(float left, float top, float width, float h
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     const DrawingSurface& s = surface_;
-    const QImage& image = s.image();
+    const QImage& image = s.persistentImage();
     // The persistent image, the back colour where it does not reach, and the on-screen layer's
     // drawing (a rubber band) over it where there is any.
     const QRectF covered(QPointF(0, 0), image.deviceIndependentSize());

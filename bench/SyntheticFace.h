@@ -106,14 +106,14 @@ struct Synthetic {
 
         // A load ends with the centring pan, and its first redraw makes the device places.
         pan(0, 0);
-        SetDeviceFrame(*model.board, v, {picture.deviceGrid(), model.settings.pinSize});
+        setDeviceFrame(*model.board, v, {picture.deviceGrid(), model.settings.pinSize});
         if (zoom != 1.0) ZoomAbout(*model.board, v, static_cast<float>(zoom), kW / 2, kH / 2);
     }
 
-    void pan(float dx, float dy) { PanCoordinates(*model.board, model.view, dx, dy); }
+    void pan(float dx, float dy) { panCoordinates(*model.board, model.view, dx, dy); }
     // As the viewer redraws: the records' device places made for the picture first.
     void redraw() {
-        SetDeviceFrame(*model.board, model.view, {picture.deviceGrid(), model.settings.pinSize});
+        setDeviceFrame(*model.board, model.view, {picture.deviceGrid(), model.settings.pinSize});
         renderer.Redraw(model, false, picture, navigator, navigatorImage);
     }
 

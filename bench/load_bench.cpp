@@ -88,7 +88,7 @@ int runChild(int argc, char** argv, const char* file) {
     }
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
     const long long cpu = cpuNs() - cpuStart;
-    benchmark::DoNotOptimize(viewer.picture().image().constBits());
+    benchmark::DoNotOptimize(viewer.picture().persistentImage().constBits());
     std::printf("%lld %lld\n", static_cast<long long>(ns.count()), cpu);
     return 0;
 }

@@ -58,7 +58,7 @@ void redraw(benchmark::State& state, const std::string& name) {
     Synthetic& b = board(name);
     for (auto _ : state) {
         b.redraw();
-        benchmark::DoNotOptimize(b.picture.image().constBits());
+        benchmark::DoNotOptimize(b.picture.persistentImage().constBits());
         benchmark::ClobberMemory();
     }
     state.counters["visible_pins"] = double(b.visiblePins());

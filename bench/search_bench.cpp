@@ -84,7 +84,7 @@ size_t marked(const Marks& marks) {
 void showWithoutRedraw(BoardModel& m, const SearchOutcome& r) {
     if (r.show == SearchOutcome::Show::Centre) bringIntoView(m, r.found, kW, kH);
     if (r.show == SearchOutcome::Show::Fit)
-        ApplyViewSteps(*m.board, m.view, FitSteps(m.view, kW, kH));
+        applyViewSteps(*m.board, m.view, fitSteps(m.view, kW, kH));
 }
 
 void BM_Clear(benchmark::State& state) {
@@ -167,7 +167,7 @@ void BM_Floor_OneViewWalk(benchmark::State& state) {
     BoardModel m = loadedBoard();
     float d = 10;
     for (auto _ : state) {
-        PanCoordinates(*m.board, m.view, d, d);
+        panCoordinates(*m.board, m.view, d, d);
         d = -d;
         benchmark::ClobberMemory();
     }

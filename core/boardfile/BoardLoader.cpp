@@ -217,7 +217,7 @@ LoadedBoard loadBoardFile(const BoardDatabase& db, float W, float H, const Setti
                 QStringLiteral("No fond the Top Nail"), notices, nailsOf);
 
     // Centre: the middle of the board's extent goes to the middle of the picture.
-    PanCoordinates(board, view, CentringPanX(view, W), CentringPanY(view, H));
+    panCoordinates(board, view, centringPanX(view, W), centringPanY(view, H));
     return loaded;
 }
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "display/CirclePen.h"
 #include "display/Navigator.h"
+#include "display/ShapePen.h"
 #include "model/Palette.h"
 
 namespace quillon {
@@ -76,7 +78,7 @@ void BoardRenderer::Redraw(const BoardModel& model, bool showPartNames, DrawingS
 void BoardRenderer::DrawBoard(const BoardModel& model, bool showPartNames,
                               DrawingSurface& picture) {
     if (!model.loaded()) return;
-    picture.setPicture(std::nullopt);  // the rubber band's background goes
+    picture.setPicture(std::nullopt);  // a redraw removes any background picture
     picture.Cls();
     DrawOutline(model.board->outline, picture);
     DrawPins(model, picture);

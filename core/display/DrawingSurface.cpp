@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "display/CirclePen.h"
 #include "display/PixelRaster.h"
 #include "display/TextStamp.h"
 
@@ -305,17 +306,12 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRectF& destDev,
     p->drawImage(d, pic, s);
 }
 
-QImage DrawingSurface::Image() const {
+QImage DrawingSurface::copyImage() const {
     forgetPixels();
     return image_;
 }
 
-QImage& DrawingSurface::image() {
-    forgetPixels();
-    return image_;
-}
-
-const QImage& DrawingSurface::image() const {
+const QImage& DrawingSurface::persistentImage() const {
     forgetPixels();
     return image_;
 }

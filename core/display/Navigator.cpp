@@ -19,7 +19,7 @@ QImage paintNavigatorBackground(const std::vector<OutlinePoint>& outline, int ra
     navigator.setPicture(std::nullopt);
     navigator.Cls();
     drawOutline(outline, ratio, navigator);
-    return navigator.Image();
+    return navigator.copyImage();
 }
 
 void DrawNavigator(const ViewState& view, const std::optional<QImage>& background,

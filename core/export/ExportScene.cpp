@@ -38,7 +38,7 @@ ExportScene::ExportScene(const BoardModel& shown, const DrawingSurface& picture,
     : shown_(shown) {
     const float W = picture.Width();
     const float H = picture.Height();
-    const QSize own = picture.image().size();
+    const QSize own = picture.persistentImage().size();
     pixels_ = request.pixels.isValid() && !request.pixels.isEmpty() ? request.pixels : own;
     pixels_ = pixels_.boundedTo(QSize(kMaxPicturePixels, kMaxPicturePixels));
     if (pixels_ == own) {
@@ -68,13 +68,13 @@ ExportScene::ExportScene(const BoardModel& shown, const DrawingSurface& picture,
             factor = kFilled * std::min(w > 0 ? width_ / w : std::numeric_limits<double>::max(),
                                         h > 0 ? height_ / h : std::numeric_limits<double>::max());
         BoardModel& m = copy();
-        ApplyViewSteps(
+        applyViewSteps(
             *m.board, m.view,
             zoomAndCentre(m.view, factor, e.centerX(), e.centerY(), width_ / 2.0, height_ / 2.0));
     } else if (width_ != W || height_ != H) {
         // The view centred in the larger picture.
         BoardModel& m = copy();
-        PanCoordinates(*m.board, m.view, static_cast<float>((double(width_) - W) / 2),
+        panCoordinates(*m.board, m.view, static_cast<float>((double(width_) - W) / 2),
                        static_cast<float>((double(height_) - H) / 2));
     }
 }

@@ -23,7 +23,7 @@ void PageCommands::PrintPreviewCommand() {
     const std::optional<float> s = AskPrintSize(window_, board);
     if (!s) return;
     const PageDrawing draw = [&board, size = *s](QPainter& painter) {
-        PrintPage(painter, board, size);
+        drawPrintedPage(painter, board, size);
     };
     if (!pages_.previewPage(viewer_.boardPath(), draw)) return;
     ShowPrintOutcome(window_, window_.printPage(viewer_.boardPath(), draw));
@@ -49,7 +49,7 @@ PictureChoice PageCommands::suggestedPicture() const {
     PictureChoice choice;
     choice.file = QDir(folder).filePath(name + QStringLiteral(".png"));
     choice.request.face = viewer_.model().view.side();
-    choice.request.pixels = viewer_.picture().image().size();
+    choice.request.pixels = viewer_.picture().persistentImage().size();
     return choice;
 }
 

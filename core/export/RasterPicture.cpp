@@ -13,7 +13,7 @@ QImage renderPicture(const ExportScene& scene, const PictureLook& look, bool sho
     surface.setOuterSize(scene.width(), scene.height());
     BoardRenderer renderer;
     renderer.DrawBoard(scene.model(), showPartNames, surface);
-    QImage image = surface.Image();
+    QImage image = surface.copyImage();
     if (image.isNull()) return image;
     // A partial pixel of the outer size counts as a whole one: at most one more each way.
     if (image.size() != scene.pixels()) image = image.copy(QRect(QPoint(0, 0), scene.pixels()));

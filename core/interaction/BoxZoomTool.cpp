@@ -36,7 +36,7 @@ bool BoxZoomTool::release(PointerGesture& g, ToolContext& c, int button, float x
     const float t = c.picture.Height() / (ymax - ymin);
     if (t < s) s = t;
     Board& board = *c.model.board;
-    PanCoordinates(board, c.model.view, -xmin, -ymin);
+    panCoordinates(board, c.model.view, -xmin, -ymin);
     c.sink.redraw();
     // Refused beyond the zoom limits: the pan stays.
     ZoomAbout(board, c.model.view, s, 0, 0);

@@ -28,7 +28,7 @@ void MouseTools::DblClick() {
     doubleClickZoom_.doubleClick(gesture_, context_);
 }
 
-void MouseTools::MouseWheel(float x, float y, int angle) {
+void MouseTools::mouseWheel(float x, float y, int angle) {
     wheelZoom_.wheel(context_, x, y, angle);
 }
 

@@ -30,7 +30,7 @@ public:
     // press, and is followed by the second release.
     void DblClick();
     // The wheel turned by angle units (120 a notch, positive away from the user) at (x, y).
-    void MouseWheel(float x, float y, int angle);
+    void mouseWheel(float x, float y, int angle);
 
     const PointerGesture& gesture() const { return gesture_; }
     // Whether a rubber band has been drawn since the last press.

@@ -6,7 +6,7 @@ namespace quillon {
 
 bool PanTool::move(const PointerGesture& g, ToolContext& c, int buttons, float x, float y) {
     if (buttons != kLeftButton) return false;
-    PanCoordinates(*c.model.board, c.model.view, x - g.lastX, y - g.lastY);
+    panCoordinates(*c.model.board, c.model.view, x - g.lastX, y - g.lastY);
     c.sink.redraw();
     return true;
 }

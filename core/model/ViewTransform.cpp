@@ -163,7 +163,7 @@ bool ZoomAbout(Board& board, ViewState& view, float factor, float cx, float cy) 
     return true;
 }
 
-void PanCoordinates(Board& board, ViewState& view, float dx, float dy) {
+void panCoordinates(Board& board, ViewState& view, float dx, float dy) {
     const double ddx = dx, ddy = dy;
     forEachPoint(board, view, [=](double& x, double& y) {
         x += ddx;
@@ -171,7 +171,7 @@ void PanCoordinates(Board& board, ViewState& view, float dx, float dy) {
     });
 }
 
-float ZoomToFitFactor(const ViewState& view, float W, float H) {
+float zoomToFitFactor(const ViewState& view, float W, float H) {
     const double rx = W / view.boardWidth;
     const double ry = H / view.boardHeight;
     const double factor = ry > rx ? W * 0.9 / (view.zoomScale * view.boardWidth)
@@ -179,11 +179,11 @@ float ZoomToFitFactor(const ViewState& view, float W, float H) {
     return static_cast<float>(factor);
 }
 
-float CentringPanX(const ViewState& view, float W) {
+float centringPanX(const ViewState& view, float W) {
     return static_cast<float>(double(W) / 2 - view.centerX);
 }
 
-float CentringPanY(const ViewState& view, float H) {
+float centringPanY(const ViewState& view, float H) {
     return static_cast<float>(double(H) / 2 - view.centerY);
 }
 
@@ -214,7 +214,7 @@ void walkSteps(Board& board, ViewState& view, const ViewSteps& s) {
 
 }  // namespace
 
-void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
+void applyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
     if (steps.zoom) view.zoomScale = *roundToInt32(double(steps.factor) * view.zoomScale);
     if (steps.turn) view.showingTop = !view.showingTop;
     if (steps.turn && steps.zoom) walkSteps<true, true>(board, view, steps);
@@ -223,9 +223,9 @@ void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
     if (!steps.turn && !steps.zoom) walkSteps<false, false>(board, view, steps);
 }
 
-ViewSteps FitSteps(const ViewState& view, float W, float H) {
+ViewSteps fitSteps(const ViewState& view, float W, float H) {
     ViewSteps steps;
-    planZoom(steps, view, ZoomToFitFactor(view, W, H), 0, 0);
+    planZoom(steps, view, zoomToFitFactor(view, W, H), 0, 0);
     // The centring pan reads the centre as the zoom leaves it.
     double x = view.centerX, y = view.centerY;
     steps.apply(x, y);
@@ -234,7 +234,7 @@ ViewSteps FitSteps(const ViewState& view, float W, float H) {
     return steps;
 }
 
-void SetDeviceFrame(Board& board, const ViewState& view, const DeviceFrame& frame) {
+void setDeviceFrame(Board& board, const ViewState& view, const DeviceFrame& frame) {
     if (board.deviceFrame == frame) return;
     board.deviceFrame = frame;
     ViewState unchanged = view;

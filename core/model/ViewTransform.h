@@ -17,15 +17,15 @@ inline constexpr double kMaxZoomProduct = 256000;
 bool ZoomAbout(Board& board, ViewState& view, float factor, float cx, float cy);
 
 // Adds (dx, dy) to every stored coordinate and to the centre; the caller redraws.
-void PanCoordinates(Board& board, ViewState& view, float dx, float dy);
+void panCoordinates(Board& board, ViewState& view, float dx, float dy);
 
 // The factor that brings back the last load's framing in a picture of W x H twips, stored in
 // single precision as the zoom takes it.
-float ZoomToFitFactor(const ViewState& view, float W, float H);
+float zoomToFitFactor(const ViewState& view, float W, float H);
 
 // The pan that puts the centre of the board's extent in the middle of a W x H picture.
-float CentringPanX(const ViewState& view, float W);
-float CentringPanY(const ViewState& view, float H);
+float centringPanX(const ViewState& view, float W);
+float centringPanY(const ViewState& view, float H);
 
 // View changes made in turn (a turn, a zoom, a pan) carried out in one walk over the records,
 // with exactly the values the operations above give one after the other. A search and a fit
@@ -37,7 +37,7 @@ struct ViewSteps {
     float factor = 1;
     float cx = 0;
     float cy = 0;
-    float dx = 0;  // then PanCoordinates (dx, dy)
+    float dx = 0;  // then panCoordinates (dx, dy)
     float dy = 0;
 
     // Where the steps take a stored point.
@@ -57,15 +57,15 @@ void planZoom(ViewSteps& steps, const ViewState& view, float factor, float cx, f
 
 // Carries the steps out on every record and the centre, and on showingTop and zoomScale as the
 // operations would. Does not redraw.
-void ApplyViewSteps(Board& board, ViewState& view, const ViewSteps& steps);
+void applyViewSteps(Board& board, ViewState& view, const ViewSteps& steps);
 
 // ZoomToFit's zoom and its centring pan, as steps.
-ViewSteps FitSteps(const ViewState& view, float W, float H);
+ViewSteps fitSteps(const ViewState& view, float W, float H);
 // Makes the records' device places for the picture the board is drawn on, when they were made
 // for another or not at all; the view transforms keep them from then on. Changes no coordinate.
 // (Places written by hand drop their set's device places, which is then drawn from its
 // coordinates until the next view change.)
-void SetDeviceFrame(Board& board, const ViewState& view, const DeviceFrame& frame);
+void setDeviceFrame(Board& board, const ViewState& view, const DeviceFrame& frame);
 
 // Mirrors the view about x = W / 2 and shows the other face. Does not redraw.
 void TurnBoard(Board& board, ViewState& view, float W);

@@ -30,7 +30,7 @@ QPen hairline(QRgb color) {
 
 }  // namespace
 
-void PrintPage(QPainter& painter, const PrintedBoard& board, float s) {
+void drawPrintedPage(QPainter& painter, const PrintedBoard& board, float s) {
     const QPaintDevice* device = painter.device();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -12,7 +12,7 @@ struct PrintedBoard;
 
 // Sets the painter to twips, clipped to the paint area, then PrintOutline and PrintParts. Lines
 // are one device pixel wide, a printer's default; the painter is left as it was.
-void PrintPage(QPainter& painter, const PrintedBoard& board, float s);
+void drawPrintedPage(QPainter& painter, const PrintedBoard& board, float s);
 
 // On a painter already in twips. The outline in pure red: point i is joined to point i + 1 when
 // both have the same group, so a change of group starts a new piece and nothing closes the chain.

@@ -53,13 +53,13 @@ private:
 
 }  // namespace
 
-QString MarkPins(BoardModel& model, QStringView pinList) {
+std::optional<FoundRecord> MarkPins(BoardModel& model, QStringView pinList) {
     Board& board = *model.board;
     const Settings& settings = model.settings;
     QStringView list = pinList;
     while (list.startsWith(u' ')) list = list.mid(1);
     while (list.endsWith(u' ')) list.chop(1);
-    if (list.isEmpty()) return {};
+    if (list.isEmpty()) return std::nullopt;
 
     const QList<QStringView> tokens = list.split(u' ');
     const int n = static_cast<int>(tokens.size());
@@ -82,7 +82,7 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
     }
     TextMatcher parts(board.texts, std::move(texts));
 
-    std::optional<std::pair<Side, int>> first;
+    std::optional<FoundRecord> first;
     for (const Side side : {Side::Top, Side::Bottom}) {
         const PinRecords& pins = board.face(side).pins;
         if (pins.isPlaceholder()) continue;
@@ -113,12 +113,10 @@ QString MarkPins(BoardModel& model, QStringView pinList) {
             model.marks.mark(board, side, RecordKind::Pin, index, color);
             const int box = partOf.find(info.part);
             if (box >= 0) model.marks.mark(board, side, RecordKind::Part, box, color);
-            if (!first) first = std::pair{side, index};
+            if (!first) first = FoundRecord{side, RecordKind::Pin, index};
         }
     }
-    if (!first) return {};
-    return (first->first == Side::Top ? QStringLiteral("T ") : QStringLiteral("B ")) +
-           QString::number(first->second);
+    return first;
 }
 
 }  // namespace quillon

@@ -1,9 +1,10 @@
 #pragma once
 // The pin marking shared by the pin and the part search.
-#include <QString>
 #include <QStringView>
+#include <optional>
 
 #include "model/BoardModel.h"
+#include "search/FoundRecord.h"
 
 namespace quillon {
 
@@ -13,7 +14,7 @@ namespace quillon {
 // token. A top-face hit and its part take findColors entry 2; a bottom-face hit and its part take
 // the entry of the running count of hits and empty tokens (mod 4). Hit pins are listed in their
 // face's pin mark list, their parts in its part mark list, so that a clear gives both back their
-// normal colour. Returns "T k" or "B k" for the first hit, pin k of that face; empty without one.
-QString MarkPins(BoardModel& model, QStringView pinList);
+// normal colour. Returns the first pin hit, or none.
+std::optional<FoundRecord> MarkPins(BoardModel& model, QStringView pinList);
 
 }  // namespace quillon

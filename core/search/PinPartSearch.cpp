@@ -32,13 +32,10 @@ SearchOutcome searchPins(BoardModel& model, const FindBoxes& typed) {
     const QString list = normaliseFindInput(typed[0]) + u' ' + normaliseFindInput(typed[1]) + u' ' +
                          normaliseFindInput(typed[2]);
     clearEarlierMarks(model);
-    const QString first = MarkPins(model, list);
-    if (first.isEmpty()) return {SearchOutcome::Show::Redraw, std::nullopt, {}};
-    const Side side = first.startsWith(u'T') ? Side::Top : Side::Bottom;
-    const int index = first.mid(first.indexOf(u' ') + 1).toInt();
-    return {SearchOutcome::Show::Centre,
-            pinStatus(*model.board, side, index),
-            {side, RecordKind::Pin, index}};
+    const std::optional<FoundRecord> first = MarkPins(model, list);
+    if (!first) return {SearchOutcome::Show::Redraw, std::nullopt, {}};
+    return {SearchOutcome::Show::Centre, pinStatus(*model.board, first->side, first->index),
+            *first};
 }
 
 SearchOutcome searchPart(BoardModel& model, const QString& typed) {

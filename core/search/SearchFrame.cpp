@@ -41,7 +41,7 @@ bool bringIntoView(BoardModel& model, const FoundRecord& found, float W, float H
     const auto [hx, hy] = positionAfter(*model.board, found, steps);
     steps.dx = static_cast<float>(double(W) / 2 - hx);
     steps.dy = static_cast<float>(double(H) / 2 - hy);
-    ApplyViewSteps(*model.board, model.view, steps);
+    applyViewSteps(*model.board, model.view, steps);
     return steps.turn;
 }
 

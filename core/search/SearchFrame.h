@@ -6,18 +6,12 @@
 #include <optional>
 
 #include "model/BoardModel.h"
+#include "search/FoundRecord.h"
 
 namespace quillon {
 
 // The three boxes of the find dialog, as the user left them.
 using FindBoxes = std::array<QString, 3>;
-
-// One record found by a search: its face, its kind and its index there.
-struct FoundRecord {
-    Side side = Side::Top;
-    RecordKind kind = RecordKind::Pin;
-    int index = 0;
-};
 
 // What the caller of a search does once the marks are made. The search itself never redraws.
 struct SearchOutcome {

@@ -28,10 +28,10 @@ void Viewer::KeyDown(Key key) {
             ZoomOutStep();
             break;
         case Key::Space:
-            TurnCommand();
+            turnCommand();
             break;
         case Key::Escape:
-            ClearMarksCommand();
+            clearMarksCommand();
             break;
         case Key::A:
             FindNail();
@@ -46,13 +46,13 @@ void Viewer::KeyDown(Key key) {
             FindPin();
             break;
         case Key::R:
-            RotateCommand();
+            rotateCommand();
             break;
         case Key::Z:
             ZoomToFit();
             break;
         case Key::F3:
-            ToggleNavigator();
+            toggleNavigator();
             break;
         case Key::KeypadPlus:
         case Key::KeypadMinus:

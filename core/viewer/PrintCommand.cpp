@@ -112,12 +112,12 @@ void ShowPrintOutcome(WindowInterface& window, const PrintOutcome& outcome) {
     }
 }
 
-void Viewer::PrintCommand() {
+void Viewer::printCommand() {
     const PrintedBoard board = printedBoardOf(model_);
     const std::optional<float> s = AskPrintSize(window_, board);
     if (!s) return;
     ShowPrintOutcome(window_, window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
-        PrintPage(painter, board, size);
+        drawPrintedPage(painter, board, size);
     }));
 }
 

@@ -29,11 +29,11 @@ Viewer::Viewer(WindowInterface& window) : window_(window) {}
 
 void Viewer::LoadBoard(const QString& path) {
     const BusyPointer busy(window_);
-    ShowLoadedBoard(path,
+    showLoadedBoard(path,
                     loadBoardFile(path, picture_.Width(), picture_.Height(), model_.settings));
 }
 
-void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
+void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded) {
     const float W = picture_.Width();
     // The navigator shows the outline shrunk by a whole number; check it before anything changes.
     const float navWidth = navigator_.Width();
@@ -68,7 +68,7 @@ void Viewer::ShowLoadedBoard(const QString& path, LoadedBoard loaded) {
     window_.surfacesChanged();
 }
 
-bool Viewer::OpenBoard(const QString& path) {
+bool Viewer::openBoard(const QString& path) {
     const auto failure = tryLoadStep(path, [&] { LoadBoard(path); });
     if (failure && !failure->cancelled) window_.showMessage(failure->message, MessageIcon::Error);
     return !failure;
@@ -77,14 +77,14 @@ bool Viewer::OpenBoard(const QString& path) {
 void Viewer::Redraw() {
     if (!model_.loaded()) return;
     // The records' pixels for the picture as it is (made again after a load or a resize).
-    SetDeviceFrame(*model_.board, model_.view, {picture_.deviceGrid(), model_.settings.pinSize});
+    setDeviceFrame(*model_.board, model_.view, {picture_.deviceGrid(), model_.settings.pinSize});
     renderer_.Redraw(model_, showPartNames_, picture_, navigator_, navigatorImage_);
     window_.surfacesChanged();
 }
 
 void Viewer::PanBy(float dx, float dy) {
     if (!model_.loaded()) return;
-    PanCoordinates(*model_.board, model_.view, dx, dy);
+    panCoordinates(*model_.board, model_.view, dx, dy);
     Redraw();
 }
 
@@ -106,25 +106,25 @@ void Viewer::ZoomOutStep() {
 void Viewer::ZoomToFit() {
     if (!model_.loaded()) return;
     // ZoomAbout (fit factor, 0, 0), then the pan that centres the board, in one walk.
-    ApplyViewSteps(*model_.board, model_.view,
-                   FitSteps(model_.view, picture_.Width(), picture_.Height()));
+    applyViewSteps(*model_.board, model_.view,
+                   fitSteps(model_.view, picture_.Width(), picture_.Height()));
     Redraw();
 }
 
-void Viewer::TurnCommand() {
+void Viewer::turnCommand() {
     if (!model_.loaded()) return;
     TurnBoard(*model_.board, model_.view, picture_.Width());
     window_.setFaceLabel(faceLabel(model_.view.side()));
     Redraw();
 }
 
-void Viewer::RotateCommand() {
+void Viewer::rotateCommand() {
     if (!model_.loaded()) return;
     RotateBoard(*model_.board, model_.view);
     ZoomToFit();
 }
 
-void Viewer::ToggleNavigator() {
+void Viewer::toggleNavigator() {
     if (!model_.loaded()) return;
     window_.setNavigatorVisible(!window_.navigatorVisible());
 }

@@ -51,34 +51,34 @@ public:
     void LoadBoard(const QString& path);
     // LoadBoard for a user's request: a failure is shown as a message naming the file, and the
     // board shown before stays. Returns whether the board was loaded.
-    bool OpenBoard(const QString& path);
+    bool openBoard(const QString& path);
     // The window became active: loads the command-line board once it exists. A board named
     // there that does not exist is said to be missing ("Can't find the file " and the path) at
     // the first activation only.
     void Activate() {
-        if (const auto path = loads_.takeCommandLine()) OpenBoard(*path);
+        if (const auto path = loads_.takeCommandLine()) openBoard(*path);
     }
 
     // The same loads off the user-interface thread, for the window: it keeps painting while the
     // file is read (LoadJob: the busy pointer, the progress dialog, the outcome shown as
-    // OpenBoard shows it once the read is over).
-    // OpenBoard off the user-interface thread. False, doing nothing, while a load runs: a load
+    // openBoard shows it once the read is over).
+    // openBoard off the user-interface thread. False, doing nothing, while a load runs: a load
     // is never started twice.
-    bool BeginOpenBoard(const QString& path) { return loads_.start(path); }
+    bool beginOpenBoard(const QString& path) { return loads_.start(path); }
     // Activate with the command-line board loaded off the user-interface thread; while another
     // load runs it does nothing (the next activation tries again).
-    void BeginActivate() { loads_.startCommandLine(); }
+    void beginActivate() { loads_.startCommandLine(); }
     // Starts reading the command-line board's tables now, when it exists, so that its load at
     // the first activation finds them read (or being read).
-    void ReadCommandLineAhead() { loads_.readCommandLineAhead(); }
+    void readCommandLineAhead() { loads_.readCommandLineAhead(); }
     // The picture has the size it is shown at: the command-line board read ahead is fitted for
     // it now, before the first activation, which then only has to show it (it is fitted again
     // should the picture have another size by then).
-    void FitCommandLineAhead() { loads_.fitCommandLineAhead(); }
+    void fitCommandLineAhead() { loads_.fitCommandLineAhead(); }
     bool loading() const { return loads_.running(); }
     // Ends the running load at once: its reader is killed, and the board shown, its view and its
     // marks stay as they were. No message.
-    void CancelLoad() { loads_.cancel(); }
+    void cancelLoad() { loads_.cancel(); }
     // The path of the board shown; empty before the first load.
     const QString& boardPath() const { return boardFile_; }
 
@@ -88,11 +88,11 @@ public:
     void ZoomInStep();
     void ZoomOutStep();
     void ZoomToFit();
-    void TurnCommand();    // TurnBoard, then Redraw
-    void RotateCommand();  // RotateBoard, then ZoomToFit
+    void turnCommand();    // TurnBoard, then Redraw
+    void rotateCommand();  // RotateBoard, then ZoomToFit
     // File > Print: asks for the size, then prints the outline and the part boxes of the face
     // shown on one page (print/PrintPage.h).
-    void PrintCommand();
+    void printCommand();
 
     // The searches (ViewerSearch.cpp): each asks the window for its input, marks what it finds
     // and shows it.
@@ -101,9 +101,9 @@ public:
     void FindNail();
     void FindNet();
     // Esc: every pin, nail and part mark of both faces cleared, then Redraw.
-    void ClearMarksCommand();
+    void clearMarksCommand();
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
-    void ToggleNavigator();
+    void toggleNavigator();
     // One key of the key table, pressed (again at each repeat of a held key), as the operation
     // it names (KeyDown.cpp). The window lets keys through only once a board is loaded; before
     // that nothing acts anyway.
@@ -127,8 +127,8 @@ public:
     void DblClick() {
         if (model_.loaded()) mouseTools_.DblClick();
     }
-    void MouseWheel(float x, float y, int angle) {
-        if (model_.loaded()) mouseTools_.MouseWheel(x, y, angle);
+    void mouseWheel(float x, float y, int angle) {
+        if (model_.loaded()) mouseTools_.mouseWheel(x, y, angle);
     }
     const PointerGesture& gesture() const { return mouseTools_.gesture(); }
     // "&Enable Right Mouse Function": a right or middle click lists the net of a nail when ticked.
@@ -138,7 +138,7 @@ public:
 private:
     // The end of every load once the board has been read: the notices, then the shown board
     // replaced. Throws BoardError when it cannot be shown, changing nothing.
-    void ShowLoadedBoard(const QString& path, LoadedBoard loaded);
+    void showLoadedBoard(const QString& path, LoadedBoard loaded);
     // What a search left to show: its status text, then a redraw, a hit centred or the board
     // fitted.
     void showSearchOutcome(const SearchOutcome& outcome);
@@ -158,7 +158,7 @@ private:
     QString boardFile_;  // the file of the board shown, which names its printed page
     LoadJob loads_{window_, model_.settings, picture_,
                    [this](const QString& path, LoadedBoard loaded) {
-                       ShowLoadedBoard(path, std::move(loaded));
+                       showLoadedBoard(path, std::move(loaded));
                    }};
     MouseTools mouseTools_{ToolContext{model_, picture_, *this}};
 };

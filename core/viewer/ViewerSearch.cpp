@@ -52,7 +52,7 @@ void Viewer::FindNet() {
     showSearchOutcome(searchNet(model_, typed));
 }
 
-void Viewer::ClearMarksCommand() {
+void Viewer::clearMarksCommand() {
     if (!model_.loaded()) return;
     clearEarlierMarks(model_);
     Redraw();

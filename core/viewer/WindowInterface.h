@@ -66,7 +66,7 @@ public:
 
     // A board is read off the user-interface thread, from loadStarted to loadEnded: the window
     // keeps painting and takes no command meanwhile. showLoadProgress comes when the read has
-    // taken a while: a progress dialog naming the file, whose Cancel calls Viewer::CancelLoad;
+    // taken a while: a progress dialog naming the file, whose Cancel calls Viewer::cancelLoad;
     // loadEnded closes it. Windows without a user (scripts) need none of them.
     virtual void loadStarted() {}
     virtual void showLoadProgress(const QString& path) { (void)path; }

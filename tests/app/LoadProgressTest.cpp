@@ -51,7 +51,7 @@ TEST(LoadProgress, AHangingReadIsCancelledAndTheBoardStays) {
     w.action(QStringLiteral("mnuZoomin"))->trigger();
     w.action(QStringLiteral("mnuTurn"))->trigger();
     const quillon::ViewState view = w.viewer().model().view;
-    const QImage shown = w.viewer().picture().Image();
+    const QImage shown = w.viewer().picture().copyImage();
 
     const HangingReader hanging;
     QElapsedTimer clock;
@@ -113,7 +113,7 @@ TEST(LoadProgress, AHangingReadIsCancelledAndTheBoardStays) {
     EXPECT_EQ(w.windowTitle(), first);
     EXPECT_EQ(w.viewer().model().view.zoomScale, view.zoomScale);
     EXPECT_FALSE(w.viewer().model().view.showingTop);
-    EXPECT_EQ(w.viewer().picture().Image(), shown);
+    EXPECT_EQ(w.viewer().picture().copyImage(), shown);
     EXPECT_EQ(fileDialogs, 0);
 
     // The window takes commands again.

@@ -141,7 +141,7 @@ TEST(Pages, ExportPictureWritesTheChosenFile) {
     EXPECT_TRUE(*chosen);
     EXPECT_EQ(QFileInfo(suggested).absoluteFilePath(),
               QFileInfo(f.dir.filePath(QStringLiteral("example.png"))).absoluteFilePath());
-    EXPECT_EQ(suggestedWidth, f.w.viewer().picture().image().width());
+    EXPECT_EQ(suggestedWidth, f.w.viewer().picture().persistentImage().width());
     ASSERT_TRUE(QFileInfo::exists(svg));
     EXPECT_EQ(f.w.noticeText(), QStringLiteral("Saved as ") + QDir::toNativeSeparators(svg));
 }

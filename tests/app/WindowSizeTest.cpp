@@ -81,7 +81,7 @@ TEST(WindowSize, AResizedPictureIsRedrawnAtItsNewSize) {
     QTest::qWait(100);
     w.resize(1000, 760);
     QTest::qWait(100);
-    const QImage shown = w.viewer().picture().Image();
+    const QImage shown = w.viewer().picture().copyImage();
     EXPECT_EQ(shown.size(), QSize(twipsToPixels(&w, w.viewer().picture().Width()),
                                   twipsToPixels(&w, w.viewer().picture().Height())));
     EXPECT_EQ(w.viewer().picture().Width(),
@@ -89,10 +89,11 @@ TEST(WindowSize, AResizedPictureIsRedrawnAtItsNewSize) {
     EXPECT_EQ(w.viewer().model().view.zoomScale, view.zoomScale);
     EXPECT_EQ(w.viewer().model().view.centerX, view.centerX);
     EXPECT_EQ(w.viewer().model().view.centerY, view.centerY);
-    const QImage navigator = w.viewer().navigator().Image();
+    const QImage navigator = w.viewer().navigator().copyImage();
     w.viewer().Redraw();
-    EXPECT_EQ(shown, w.viewer().picture().Image()) << "the picture is not the board at its size";
-    EXPECT_EQ(navigator, w.viewer().navigator().Image()) << "the navigator's frame is stale";
+    EXPECT_EQ(shown, w.viewer().picture().copyImage())
+        << "the picture is not the board at its size";
+    EXPECT_EQ(navigator, w.viewer().navigator().copyImage()) << "the navigator's frame is stale";
 }
 
 TEST(WindowSize, ABurstOfResizesRedrawsOnceAFrame) {

@@ -93,7 +93,7 @@ protected:
     // Pixel of a twips coordinate at 15 twips per pixel.
     static int px(double twips) { return int(std::floor(twips / 15.0)); }
 
-    std::set<Pixel> textPixels() const { return pixelsOf(picture.image(), kYellow); }
+    std::set<Pixel> textPixels() const { return pixelsOf(picture.persistentImage(), kYellow); }
 
     BoardModel model;
     BoardRenderer renderer;
@@ -116,7 +116,7 @@ TEST_F(BoardRendererTest, PinsOnTheBorderOrOutsideAreNeitherDrawnNorLabelled) {
         setPins({pin(c.x, c.y, 12)});  // not base colour: would be labelled
         redraw();
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
+        EXPECT_TRUE(pixelsOf(picture.persistentImage(), qbColor(12)).empty());
         EXPECT_TRUE(textPixels().empty());
     }
 }
@@ -137,8 +137,8 @@ TEST_F(BoardRendererTest, PinsJustInsideAreDrawnWhole) {
         reference.Cls();
         reference.Circle(float(c.x), float(c.y), 75, qbColor(settings().baseColor));
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-        const auto lit = pixelsOf(picture.image(), qbColor(settings().baseColor));
-        EXPECT_EQ(lit, pixelsOf(reference.image(), qbColor(settings().baseColor)));
+        const auto lit = pixelsOf(picture.persistentImage(), qbColor(settings().baseColor));
+        EXPECT_EQ(lit, pixelsOf(reference.persistentImage(), qbColor(settings().baseColor)));
         EXPECT_FALSE(lit.empty());
         for (const auto& [x, y] : lit)
             EXPECT_NEAR(std::hypot(x - c.centre.first, y - c.centre.second), 5, 0.5 + 1e-9);
@@ -151,12 +151,12 @@ TEST_F(BoardRendererTest, MarkedPinIsLabelledPartDotNameFromItsCentre) {
              pin(1500, 3000, settings().pickColor, "U1", "3")});
     redraw();
     // Circle in the pin's colour; label in the fore colour, top-left corner at the centre.
-    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(settings().baseColor)).empty());
-    EXPECT_FALSE(pixelsOf(picture.image(), qbColor(settings().pickColor)).empty());
+    EXPECT_FALSE(pixelsOf(picture.persistentImage(), qbColor(settings().baseColor)).empty());
+    EXPECT_FALSE(pixelsOf(picture.persistentImage(), qbColor(settings().pickColor)).empty());
     reference.Circle(1500, 3000, 75, qbColor(settings().pickColor));
     reference.Print(QStringLiteral("U1.3"));
     const auto text = textPixels();
-    EXPECT_EQ(text, pixelsOf(reference.image(), kYellow));
+    EXPECT_EQ(text, pixelsOf(reference.persistentImage(), kYellow));
     ASSERT_FALSE(text.empty());
     int minX = 1 << 30, minY = 1 << 30, maxY = 0;
     for (const auto& [x, y] : text)
@@ -184,7 +184,8 @@ TEST_F(BoardRendererTest, PartNamesOnlyWhenMarkedOrTicked) {
     reference.Box(3000, 2250, 1500, 1500, qbColor(settings().partBaseColor));
     reference.Box(6000, 3750, 7500, 3000, qbColor(settings().partPickColor));
     for (PaletteIndex c : {settings().partBaseColor, settings().partPickColor})
-        EXPECT_EQ(pixelsOf(picture.image(), qbColor(c)), pixelsOf(reference.image(), qbColor(c)));
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), qbColor(c)),
+                  pixelsOf(reference.persistentImage(), qbColor(c)));
 
     redraw(true);
     const auto all = textPixels();
@@ -206,8 +207,8 @@ TEST_F(BoardRendererTest, OutlineJoinsOnlyNeighboursOfOneGroupAndNeverCloses) {
     reference.Line(600, 600, 3000, 600, kOutlineColor);
     reference.Line(3000, 600, 3000, 3000, kOutlineColor);
     reference.Line(4500, 4500, 7500, 4500, kOutlineColor);
-    const auto red = pixelsOf(picture.image(), kOutlineColor);
-    EXPECT_EQ(red, pixelsOf(reference.image(), kOutlineColor));
+    const auto red = pixelsOf(picture.persistentImage(), kOutlineColor);
+    EXPECT_EQ(red, pixelsOf(reference.persistentImage(), kOutlineColor));
     EXPECT_EQ(red.size(), size_t(161 + 160 + 201));
     EXPECT_FALSE(red.count({250, 250})) << "2 to 3 is a change of group";
     EXPECT_FALSE(red.count({270, 170})) << "nothing closes 4 to 0";
@@ -216,7 +217,7 @@ TEST_F(BoardRendererTest, OutlineJoinsOnlyNeighboursOfOneGroupAndNeverCloses) {
 TEST_F(BoardRendererTest, SinglePointOutlineDrawsNothing) {
     board().outline = {{3000, 3000, 0.0, 1}};
     redraw();
-    EXPECT_TRUE(pixelsOf(picture.image(), kOutlineColor).empty());
+    EXPECT_TRUE(pixelsOf(picture.persistentImage(), kOutlineColor).empty());
 }
 
 TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
@@ -234,7 +235,7 @@ TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
     redraw();
     // The diamond's four vertices, half-diagonal 5 pixels, and its edges (on the unlabelled
     // nail: the other's label covers part of its diamond).
-    const auto lit = pixelsOf(picture.image(), qbColor(settings().baseColor));
+    const auto lit = pixelsOf(picture.persistentImage(), qbColor(settings().baseColor));
     for (Pixel v : {Pixel{100, 95}, Pixel{95, 100}, Pixel{100, 105}, Pixel{105, 100}})
         EXPECT_TRUE(lit.count(v)) << v.first << "," << v.second;
     EXPECT_TRUE(lit.count({98, 97}) && lit.count({102, 103}) && lit.count({97, 102}));
@@ -248,7 +249,7 @@ TEST_F(BoardRendererTest, NailIsADiamondLabelledAtItsTopVertex) {
     reference.setCurrentPosition(4500, 2925);
     reference.Print(QStringLiteral("N42"));
     const auto text = textPixels();
-    EXPECT_EQ(text, pixelsOf(reference.image(), kYellow));
+    EXPECT_EQ(text, pixelsOf(reference.persistentImage(), kYellow));
     ASSERT_FALSE(text.empty());
     for (const auto& [x, y] : text) {
         EXPECT_GE(x, 300);
@@ -266,11 +267,11 @@ TEST_F(BoardRendererTest, DrawsTheFaceShownAndTheOutlineOnBoth) {
         model.view.showingTop = top;
         redraw();
         SCOPED_TRACE(top);
-        EXPECT_EQ(pixelsOf(picture.image(), qbColor(2)).empty(), !top);
-        EXPECT_EQ(pixelsOf(picture.image(), qbColor(4)).empty(), top);
-        EXPECT_EQ(pixelsOf(picture.image(), qbColor(5)).empty(), !top);
-        EXPECT_EQ(pixelsOf(picture.image(), qbColor(6)).empty(), top);
-        EXPECT_EQ(pixelsOf(picture.image(), kOutlineColor).size(), 161u);
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), qbColor(2)).empty(), !top);
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), qbColor(4)).empty(), top);
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), qbColor(5)).empty(), !top);
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), qbColor(6)).empty(), top);
+        EXPECT_EQ(pixelsOf(picture.persistentImage(), kOutlineColor).size(), 161u);
     }
 }
 
@@ -282,13 +283,13 @@ TEST_F(BoardRendererTest, HiDpiPictureDrawsTwiceTheDevicePixels) {
     setPins({pin(1500, 1500, settings().baseColor)});
     board().outline = {{600, 600, 0.0, 1}, {3000, 600, 0.0, 1}};
     renderer.Redraw(model, false, hi, navigator, std::nullopt);
-    ASSERT_EQ(hi.image().size(), QSize(1200, 800));
-    const auto ring = pixelsOf(hi.image(), qbColor(settings().baseColor));
+    ASSERT_EQ(hi.persistentImage().size(), QSize(1200, 800));
+    const auto ring = pixelsOf(hi.persistentImage(), qbColor(settings().baseColor));
     ASSERT_FALSE(ring.empty());
     for (const auto& [x, y] : ring) EXPECT_NEAR(std::hypot(x - 200, y - 200), 10, 0.5 + 1e-9);
     EXPECT_TRUE(ring.count({210, 200}) && ring.count({190, 200}) && ring.count({200, 190}) &&
                 ring.count({200, 210}));
-    const auto red = pixelsOf(hi.image(), kOutlineColor);
+    const auto red = pixelsOf(hi.persistentImage(), kOutlineColor);
     EXPECT_EQ(red.size(), 321u);  // columns 80 to 400 of row 80
     EXPECT_TRUE(red.count({80, 80}) && red.count({400, 80}));
 }
@@ -301,8 +302,8 @@ TEST_F(BoardRendererTest, RedrawReplacesTheWholePictureAndItsBackground) {
     setPins({pin(1500, 1500, settings().baseColor)});
     redraw();
     EXPECT_FALSE(picture.picture().has_value());
-    EXPECT_EQ(test::countNot(picture.image(), kBlack),
-              int(pixelsOf(picture.image(), qbColor(settings().baseColor)).size()));
+    EXPECT_EQ(test::countNot(picture.persistentImage(), kBlack),
+              int(pixelsOf(picture.persistentImage(), qbColor(settings().baseColor)).size()));
 }
 
 // The bounds of runs of records, which the view transforms keep, let a zoomed-in redraw pass over
@@ -341,11 +342,11 @@ TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
     Board& b = board();
     ViewState& view = model.view;
     const std::vector<std::function<void()>> views = {
-        [&] { PanCoordinates(b, view, 0, 0); },  // as a load ends
+        [&] { panCoordinates(b, view, 0, 0); },  // as a load ends
         [&] { ZoomAbout(b, view, 3, w / 3, h / 2); },
-        [&] { PanCoordinates(b, view, -2500, 1700); },
+        [&] { panCoordinates(b, view, -2500, 1700); },
         [&] { RotateBoard(b, view); },
-        [&] { PanCoordinates(b, view, 2000, 9000); },
+        [&] { panCoordinates(b, view, 2000, 9000); },
         [&] {
             TurnBoard(b, view, w);
             TurnBoard(b, view, w);
@@ -370,9 +371,9 @@ TEST_F(BoardRendererTest, RunsOutOfViewAreSkippedWithTheSamePixels) {
         e.nails.runs().clear();
         for (const bool names : {false, true}) {
             renderer.Redraw(model, names, picture, navigator, std::nullopt);
-            const QImage skipping = picture.image().copy();
+            const QImage skipping = picture.persistentImage().copy();
             renderer.Redraw(everything, names, picture, navigator, std::nullopt);
-            EXPECT_EQ(skipping, picture.image()) << names;
+            EXPECT_EQ(skipping, picture.persistentImage()) << names;
         }
         // Each layer leaves the position where its last symbol or label did.
         const auto positionAfter = [&](auto layer) {
@@ -463,21 +464,21 @@ TEST_F(BoardRendererTest, DevicePlacesDrawWhatTheCoordinatesDraw) {
         Board& b = board();
         ViewState& view = model.view;
         const std::vector<std::function<void()>> views = {
-            [&] { PanCoordinates(b, view, 0, 0); },  // as a load ends
+            [&] { panCoordinates(b, view, 0, 0); },  // as a load ends
             [&] { ZoomAbout(b, view, 1.7f, w / 3, h / 2); },
-            [&] { PanCoordinates(b, view, -1234.5f, 987.25f); },
+            [&] { panCoordinates(b, view, -1234.5f, 987.25f); },
             [&] { model.settings.pinSize = 60; },  // bigger symbols, no view change
             [&] { ZoomAbout(b, view, 0.4f, w / 2, h / 5); },
             [&] {
                 RotateBoard(b, view);
-                PanCoordinates(b, view, 0, h);
+                panCoordinates(b, view, 0, h);
             },
             [&] { TurnBoard(b, view, w); },
         };
         for (size_t v = 0; v < views.size(); ++v) {
             SCOPED_TRACE(v);
             views[v]();
-            SetDeviceFrame(b, view, {surface.deviceGrid(), model.settings.pinSize});
+            setDeviceFrame(b, view, {surface.deviceGrid(), model.settings.pinSize});
             const Face& shown = b.face(view.showingTop ? Side::Top : Side::Bottom);
             ASSERT_TRUE(shown.pins.hasDevicePlaces());
             ASSERT_TRUE(shown.parts.hasDevicePlaces());
@@ -491,19 +492,19 @@ TEST_F(BoardRendererTest, DevicePlacesDrawWhatTheCoordinatesDraw) {
             }
             for (const bool names : {false, true}) {
                 renderer.Redraw(model, names, surface, navigator, std::nullopt);
-                const QImage fromPixels = surface.image().copy();
+                const QImage fromPixels = surface.persistentImage().copy();
                 renderer.Redraw(coordinates, names, surface, navigator, std::nullopt);
-                EXPECT_EQ(fromPixels, surface.image()) << names;
+                EXPECT_EQ(fromPixels, surface.persistentImage()) << names;
                 EXPECT_GT(test::countNot(fromPixels, kBlack), 1000);
             }
             const auto positionAfter = [&](auto layer) {
                 surface.Cls();
                 layer(model);
                 const std::pair<float, float> fromPixels{surface.currentX(), surface.currentY()};
-                const QImage image = surface.image().copy();
+                const QImage image = surface.persistentImage().copy();
                 surface.Cls();
                 layer(coordinates);
-                EXPECT_EQ(image, surface.image());
+                EXPECT_EQ(image, surface.persistentImage());
                 return std::pair{fromPixels, std::pair{surface.currentX(), surface.currentY()}};
             };
             for (const auto& [fromPixels, fromCoordinates] :
@@ -534,14 +535,14 @@ TEST_F(BoardRendererTest, NailRunJustOutOfViewShowsTheTipsOfItsDiamonds) {
         n.color = settings().baseColor;
         addNail(board(), Side::Top, n.x, n.y, n.color);
     }
-    PanCoordinates(board(), model.view, 0, 0);  // makes the run bounds, as a load does
+    panCoordinates(board(), model.view, 0, 0);  // makes the run bounds, as a load does
     ASSERT_EQ(board().top.nails.runs().size(), 1u);
     redraw();
-    const QImage skipping = picture.image().copy();
+    const QImage skipping = picture.persistentImage().copy();
     EXPECT_GT(test::countNot(skipping, kBlack), 0);
     board().top.nails.runs().clear();
     redraw();
-    EXPECT_EQ(skipping, picture.image());
+    EXPECT_EQ(skipping, picture.persistentImage());
 }
 
 // A face without pins, parts or nails holds one blank record each (colour 0, empty texts), moved
@@ -550,9 +551,9 @@ TEST_F(BoardRendererTest, TheBlankRecordsOfEmptyResultsDrawNothing) {
     board().top.pins.makePlaceholder();
     board().top.parts.makePlaceholder();
     board().top.nails.makePlaceholder();
-    PanCoordinates(board(), model.view, 1500, 1500);
+    panCoordinates(board(), model.view, 1500, 1500);
     redraw(true);
-    EXPECT_EQ(test::countNot(picture.image(), kBlack), 0);
+    EXPECT_EQ(test::countNot(picture.persistentImage(), kBlack), 0);
 }
 
 TEST_F(BoardRendererTest, NothingBeforeALoad) {
@@ -571,7 +572,7 @@ TEST_F(BoardRendererTest, ZeroPinSizeDrawsNoSymbolsAndDoesNotFail) {
     n.color = 12;
     setNails({n});
     redraw();
-    EXPECT_TRUE(pixelsOf(picture.image(), qbColor(12)).empty());
+    EXPECT_TRUE(pixelsOf(picture.persistentImage(), qbColor(12)).empty());
 }
 
 }  // namespace

@@ -42,10 +42,10 @@ TEST(DrawingSurfaceSize, ImageCoversTheOuterSizeRoundingPartialPixelsUp) {
         s.setDevice(c.dpi, c.dpr);
         s.setOuterSize(c.twips, c.twips);
         SCOPED_TRACE(c.twips);
-        EXPECT_EQ(s.image().width(), c.pixels);
-        EXPECT_EQ(s.image().height(), c.pixels);
+        EXPECT_EQ(s.persistentImage().width(), c.pixels);
+        EXPECT_EQ(s.persistentImage().height(), c.pixels);
         if (c.pixels > 0) {
-            EXPECT_EQ(s.image().devicePixelRatio(), c.dpr);
+            EXPECT_EQ(s.persistentImage().devicePixelRatio(), c.dpr);
         }
         EXPECT_EQ(s.Width(), std::max(0.0f, c.twips));
     }
@@ -57,10 +57,10 @@ TEST(DrawingSurfaceSize, ResizeKeepsTheDrawingAndFillsNewAreaWithBackColour) {
     s.Line(15, 15, 45, 15, kRed);
     s.setBackColor(qRgb(0, 0, 255));
     s.setOuterSize(20 * 15, 5 * 15);
-    ASSERT_EQ(s.image().size(), QSize(20, 5));
-    EXPECT_EQ(pixelsOf(s.image(), kRed), (std::set<Pixel>{{1, 1}, {2, 1}, {3, 1}}));
-    EXPECT_EQ(s.image().pixel(15, 2), qRgb(0, 0, 255));
-    EXPECT_EQ(s.image().pixel(5, 2), kBlack);
+    ASSERT_EQ(s.persistentImage().size(), QSize(20, 5));
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed), (std::set<Pixel>{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(s.persistentImage().pixel(15, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(s.persistentImage().pixel(5, 2), kBlack);
 }
 
 TEST(DrawingSurfaceScale, MillimetresAndBack) {
@@ -83,7 +83,7 @@ TEST(DrawingSurfaceCls, FillsBackColourAndResetsPosition) {
     s.Line(0, 0, 100, 80, kRed);
     s.setBackColor(qRgb(0, 128, 0));
     s.Cls();
-    EXPECT_EQ(test::countNot(s.image(), qRgb(0, 128, 0)), 0);
+    EXPECT_EQ(test::countNot(s.persistentImage(), qRgb(0, 128, 0)), 0);
     EXPECT_EQ(s.currentX(), 0);
     EXPECT_EQ(s.currentY(), 0);
 }
@@ -134,7 +134,7 @@ TEST(DrawingSurfaceLine, EndPointsIncludedAndOnTheWrittenGeometry) {
         s.Line(c.x1, c.y1, c.x2, c.y2, kRed);
         SCOPED_TRACE(testing::Message()
                      << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2 << " dpr " << c.dpr);
-        expectLineFollowsSegment(pixelsOf(s.image(), kRed), c.a, c.b);
+        expectLineFollowsSegment(pixelsOf(s.persistentImage(), kRed), c.a, c.b);
         EXPECT_EQ(s.currentX(), c.x2);
         EXPECT_EQ(s.currentY(), c.y2);
     }
@@ -145,14 +145,14 @@ TEST(DrawingSurfaceLine, WithoutColourUsesForeColour) {
     setUpSurface(s, 10, 10);
     s.setForeColor(kYellow);
     s.Line(0, 0, 60, 0);
-    EXPECT_EQ(pixelsOf(s.image(), kYellow).size(), 5u);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kYellow).size(), 5u);
 }
 
 TEST(DrawingSurfaceLine, ClippedAtTheImageAndSafeFarOutside) {
     DrawingSurface s;
     setUpSurface(s, 20, 10);
     s.Line(-1e7f, 45, 1e7f, 45, kRed);  // row 3, across the whole image
-    auto lit = pixelsOf(s.image(), kRed);
+    auto lit = pixelsOf(s.persistentImage(), kRed);
     EXPECT_EQ(lit.size(), 20u);
     EXPECT_TRUE(lit.count({0, 3}) && lit.count({19, 3}));
 
@@ -160,7 +160,7 @@ TEST(DrawingSurfaceLine, ClippedAtTheImageAndSafeFarOutside) {
     s.Line(-1.5e9f, -1.5e9f, 1.5e9f, 1.5e9f, kRed);  // far diagonal: still exact
     std::set<Pixel> diagonal;
     for (int i = 0; i < 10; ++i) diagonal.insert({i, i});
-    EXPECT_EQ(pixelsOf(s.image(), kRed), diagonal);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed), diagonal);
     s.Line(-3e38f, 3e38f, 3e38f, -3e38f, kRed);  // beyond any real zoom: no hang
 
     s.Cls();
@@ -168,10 +168,10 @@ TEST(DrawingSurfaceLine, ClippedAtTheImageAndSafeFarOutside) {
     s.Line(nan, 0, 100, 100, kRed);
     s.Box(0, 0, std::numeric_limits<float>::infinity(), 10, kRed);
     s.Circle(nan, 10, 20, kRed);
-    EXPECT_EQ(pixelsOf(s.image(), kRed).size(), 0u);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed).size(), 0u);
 
     s.Line(150, 75, 1e9f, 2e9f, kRed);  // starts inside, leaves the image
-    EXPECT_TRUE(pixelsOf(s.image(), kRed).count({10, 5}));
+    EXPECT_TRUE(pixelsOf(s.persistentImage(), kRed).count({10, 5}));
 }
 
 TEST(DrawingSurfaceBox, EitherCornerOrderGivesTheSameOutline) {
@@ -185,7 +185,7 @@ TEST(DrawingSurfaceBox, EitherCornerOrderGivesTheSameOutline) {
             s.Box(c[0], c[1], c[2], c[3], kRed);
             EXPECT_EQ(s.currentX(), c[2]);
             EXPECT_EQ(s.currentY(), c[3]);
-            const auto lit = pixelsOf(s.image(), kRed);
+            const auto lit = pixelsOf(s.persistentImage(), kRed);
             if (first.empty()) first = lit;
             EXPECT_EQ(lit, first);
         }
@@ -206,7 +206,7 @@ TEST(DrawingSurfaceBox, PartlyOutsideKeepsTheVisibleEdges) {
     std::set<Pixel> expected;
     for (int x = 0; x <= 10; ++x) expected.insert({x, 3});
     for (int y = 3; y < 20; ++y) expected.insert({10, y});
-    EXPECT_EQ(pixelsOf(s.image(), kRed), expected);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed), expected);
 }
 
 // A closed outline of the given radius: every pixel within half a pixel of the circle, the
@@ -253,7 +253,7 @@ TEST(DrawingSurfaceCircle, OutlineOfTheRadiusAroundTheCentre) {
         SCOPED_TRACE(testing::Message() << "r " << c.r << " dpr " << c.dpr);
         EXPECT_EQ(s.currentX(), c.x);
         EXPECT_EQ(s.currentY(), c.y);
-        const auto lit = pixelsOf(s.image(), kRed);
+        const auto lit = pixelsOf(s.persistentImage(), kRed);
         if (c.pr <= 20 * c.dpr) {
             expectCircle(lit, c.cx, c.cy, c.pr);
         } else {
@@ -271,9 +271,9 @@ TEST(DrawingSurfaceCircle, ClippedAtTheBorder) {
     setUpSurface(whole, 20, 20);
     whole.Circle(150, 150, 75, kRed);
     std::set<Pixel> quarter;
-    for (const auto& [x, y] : pixelsOf(whole.image(), kRed))
+    for (const auto& [x, y] : pixelsOf(whole.persistentImage(), kRed))
         if (x >= 10 && y >= 10) quarter.insert({x - 10, y - 10});
-    EXPECT_EQ(pixelsOf(s.image(), kRed), quarter);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed), quarter);
     EXPECT_TRUE(quarter.count({5, 0}) && quarter.count({0, 5}));
 }
 
@@ -282,7 +282,7 @@ TEST(DrawingSurfaceCircle, RadiusIsInHorizontalUnitsOfTheScale) {
     setUpSurface(s, 60, 60);
     s.setScaleMode(DrawingSurface::ScaleMode::Millimetres);
     s.Circle(12.0f, 12.0f, 2.0f, kRed);  // centre 45.35 px, radius 7.56 px -> 8
-    expectCircle(pixelsOf(s.image(), kRed), 45, 45, 8);
+    expectCircle(pixelsOf(s.persistentImage(), kRed), 45, 45, 8);
 }
 
 // The reference: the same text drawn by QPainter with its baseline one ascent below the top.
@@ -311,13 +311,13 @@ TEST(DrawingSurfacePrint, TopLeftCornerAtTheCurrentPositionInForeColour) {
         s.Circle(300, 450, 30, kRed);  // leaves the position at the centre, pixel (20, 30)
         s.Print(QStringLiteral("U1.3"));
         const int k = int(dpr);
-        const QImage ref = referenceText(s.image().size(), font, 16 * k, QPoint(20 * k, 30 * k),
-                                         QStringLiteral("U1.3"));
+        const QImage ref = referenceText(s.persistentImage().size(), font, 16 * k,
+                                         QPoint(20 * k, 30 * k), QStringLiteral("U1.3"));
         const auto ink = pixelsOf(ref, kYellow);
         ASSERT_GT(ink.size(), 20u);
-        EXPECT_EQ(pixelsOf(s.image(), kYellow), ink) << "dpr " << dpr;
+        EXPECT_EQ(pixelsOf(s.persistentImage(), kYellow), ink) << "dpr " << dpr;
         // Transparent background: the circle stays where the text has no ink.
-        EXPECT_FALSE(pixelsOf(s.image(), kRed).empty());
+        EXPECT_FALSE(pixelsOf(s.persistentImage(), kRed).empty());
         // Then the position moves to the start of the next line.
         EXPECT_EQ(s.currentX(), 0);
         EXPECT_GT(s.currentY(), 450 + 15 * 16);
@@ -338,15 +338,17 @@ TEST(DrawingSurfacePrint, FollowsAChangeOfFontOrDevice) {
     s.setFont(large);
     s.setCurrentPosition(150, 150);
     s.Print(QStringLiteral("U1"));
-    EXPECT_EQ(pixelsOf(s.image(), kYellow),
-              pixelsOf(referenceText(s.image().size(), large, 32, QPoint(10, 10), "U1"), kYellow));
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kYellow),
+              pixelsOf(referenceText(s.persistentImage().size(), large, 32, QPoint(10, 10), "U1"),
+                       kYellow));
 
     s.setDevice(96, 2);
     s.Cls();
     s.setCurrentPosition(150, 150);
     s.Print(QStringLiteral("U1"));
-    EXPECT_EQ(pixelsOf(s.image(), kYellow),
-              pixelsOf(referenceText(s.image().size(), large, 64, QPoint(20, 20), "U1"), kYellow));
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kYellow),
+              pixelsOf(referenceText(s.persistentImage().size(), large, 64, QPoint(20, 20), "U1"),
+                       kYellow));
 }
 
 TEST(DrawingSurfacePrint, ClippedNearTheEdges) {
@@ -358,7 +360,7 @@ TEST(DrawingSurfacePrint, ClippedNearTheEdges) {
     s.Print(QStringLiteral("WWWWWWW"));
     s.setCurrentPosition(1e30f, -1e30f);
     s.Print(QStringLiteral("far"));
-    const auto ink = pixelsOf(s.image(), kYellow);
+    const auto ink = pixelsOf(s.persistentImage(), kYellow);
     EXPECT_FALSE(ink.empty());
     for (const auto& [x, y] : ink) EXPECT_GE(y, 15);
 }
@@ -378,16 +380,17 @@ TEST(DrawingSurfacePaintPicture, CopiesIntoTheDestination) {
     const QImage pic = testPicture();
     s.PaintPicture(pic, QRectF(15, 30, 60, 30));
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(s.image().pixel(1 + x, 2 + y), pic.pixel(x, y));
-    EXPECT_EQ(s.image().pixel(0, 2), kBlack);
-    EXPECT_EQ(s.image().pixel(5, 2), kBlack);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(s.persistentImage().pixel(1 + x, 2 + y), pic.pixel(x, y));
+    EXPECT_EQ(s.persistentImage().pixel(0, 2), kBlack);
+    EXPECT_EQ(s.persistentImage().pixel(5, 2), kBlack);
 }
 
 TEST(DrawingSurfacePaintPicture, NegativeSourceWidthMirrorsLeftToRight) {
     for (double dpr : {1.0, 2.0}) {
         DrawingSurface s;
         setUpSurface(s, 4, 2, dpr);
-        // The picture as a surface's Image() gives it: same device, same ratio.
+        // The picture as a surface's copyImage() gives it: same device, same ratio.
         QImage pic = testPicture().scaled(int(4 * dpr), int(2 * dpr));
         pic.setDevicePixelRatio(dpr);
         const float nw = s.Width(), nh = s.Height();
@@ -395,7 +398,8 @@ TEST(DrawingSurfacePaintPicture, NegativeSourceWidthMirrorsLeftToRight) {
         const int w = pic.width();
         for (int y = 0; y < pic.height(); ++y)
             for (int x = 0; x < w; ++x)
-                EXPECT_EQ(s.image().pixel(w - 1 - x, y), pic.pixel(x, y)) << x << "," << y;
+                EXPECT_EQ(s.persistentImage().pixel(w - 1 - x, y), pic.pixel(x, y))
+                    << x << "," << y;
     }
 }
 
@@ -406,8 +410,9 @@ TEST(DrawingSurfacePaintPicture, NaturalSizeAtAPointInMillimetres) {
     const QImage pic = testPicture();
     s.PaintPicture(pic, QPointF(25.4, 12.7));  // one inch, half an inch: (96, 48)
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(s.image().pixel(96 + x, 48 + y), pic.pixel(x, y));
-    EXPECT_EQ(test::countNot(s.image(), kBlack), 8);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(s.persistentImage().pixel(96 + x, 48 + y), pic.pixel(x, y));
+    EXPECT_EQ(test::countNot(s.persistentImage(), kBlack), 8);
 }
 
 TEST(DrawingSurfacePicture, ShownUnderTheDrawingAndRestoredByCls) {
@@ -415,32 +420,33 @@ TEST(DrawingSurfacePicture, ShownUnderTheDrawingAndRestoredByCls) {
     setUpSurface(s, 10, 10);
     const QImage pic = testPicture();
     s.setPicture(pic);
-    EXPECT_EQ(s.image().pixel(3, 1), pic.pixel(3, 1));
+    EXPECT_EQ(s.persistentImage().pixel(3, 1), pic.pixel(3, 1));
     s.Line(0, 15, 150, 15, kRed);  // over row 1 of the picture
-    EXPECT_EQ(s.image().pixel(3, 1), kRed);
+    EXPECT_EQ(s.persistentImage().pixel(3, 1), kRed);
     s.Cls();
-    EXPECT_EQ(s.image().pixel(3, 1), pic.pixel(3, 1));
-    EXPECT_EQ(s.image().pixel(5, 1), kBlack);
-    EXPECT_EQ(test::countNot(s.image(), kBlack), 8);
+    EXPECT_EQ(s.persistentImage().pixel(3, 1), pic.pixel(3, 1));
+    EXPECT_EQ(s.persistentImage().pixel(5, 1), kBlack);
+    EXPECT_EQ(test::countNot(s.persistentImage(), kBlack), 8);
 
     s.setPicture(std::nullopt);
     s.Cls();
-    EXPECT_EQ(test::countNot(s.image(), kBlack), 0);
+    EXPECT_EQ(test::countNot(s.persistentImage(), kBlack), 0);
 }
 
 TEST(DrawingSurfaceImage, CopiesAreLeftAloneByLaterDrawing) {
     DrawingSurface s;
     setUpSurface(s, 10, 10, 2);
     s.Line(0, 0, 150, 0, kRed);
-    const QImage copy = s.Image();
-    const QImage shown = s.image();  // a copy taken through the accessor, as a widget might
+    const QImage copy = s.copyImage();
+    const QImage shown =
+        s.persistentImage();  // a copy taken through the accessor, as a widget might
     EXPECT_EQ(copy.devicePixelRatio(), 2.0);
     s.Line(0, 60, 150, 60, kYellow);  // no Cls in between: drawing goes on where it was
     s.Circle(60, 60, 30, kYellow);
     EXPECT_EQ(pixelsOf(copy, kRed).size(), 20u);
     EXPECT_TRUE(pixelsOf(copy, kYellow).empty());
     EXPECT_TRUE(pixelsOf(shown, kYellow).empty());
-    EXPECT_FALSE(pixelsOf(s.image(), kYellow).empty());
+    EXPECT_FALSE(pixelsOf(s.persistentImage(), kYellow).empty());
 }
 
 TEST(DrawingSurfaceAutoRedraw, OffDrawsOnScreenOnlyUntilTheNextCls) {
@@ -450,7 +456,7 @@ TEST(DrawingSurfaceAutoRedraw, OffDrawsOnScreenOnlyUntilTheNextCls) {
     setUpSurface(s, 20, 20);
     s.setForeColor(kYellow);
     s.Line(0, 150, 300, 150, kRed);
-    const QImage board = s.Image();
+    const QImage board = s.copyImage();
     s.setPicture(board);
     for (float x : {120.0f, 240.0f}) {
         s.setAutoRedraw(false);
@@ -459,8 +465,8 @@ TEST(DrawingSurfaceAutoRedraw, OffDrawsOnScreenOnlyUntilTheNextCls) {
         s.setAutoRedraw(true);
     }
     // The persistent image is the board, unchanged.
-    EXPECT_EQ(pixelsOf(s.image(), kYellow).size(), 0u);
-    EXPECT_EQ(pixelsOf(s.image(), kRed), pixelsOf(board, kRed));
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kYellow).size(), 0u);
+    EXPECT_EQ(pixelsOf(s.persistentImage(), kRed), pixelsOf(board, kRed));
     // The screen shows exactly one band, the last, over the board.
     ASSERT_TRUE(s.hasOverlay());
     const QImage screen = s.composed();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "PixelProbe.h"
+#include "display/CirclePen.h"
 #include "display/DrawingSurface.h"
+#include "display/ShapePen.h"
 #include "model/Palette.h"
 
 namespace quillon {
@@ -19,7 +21,7 @@ namespace {
 // Draws the diamond both ways, one into each surface.
 void drawBoth(DrawingSurface& diamond, DrawingSurface& lines, float x, float y, float s, QRgb c) {
     const float top = y - s, left = x - s, bottom = y + s, right = x + s;
-    diamond.Diamond(x, y, top, left, bottom, right, c);
+    diamond.diamond(x, y, top, left, bottom, right, c);
     lines.Line(x, top, left, y, c);
     lines.Line(left, y, x, bottom, c);
     lines.Line(x, bottom, right, y, c);
@@ -45,8 +47,9 @@ TEST(DrawingSurfaceDiamond, SamePixelsAsItsFourLinesEverywhere) {
                     ASSERT_EQ(diamond.currentY(), lines.currentY());
                 }
             }
-            ASSERT_EQ(diamond.image(), lines.image()) << "half-diagonal " << s << " ratio " << dpr;
-            EXPECT_GT(test::countNot(diamond.image(), 0xFF000000), 0);
+            ASSERT_EQ(diamond.persistentImage(), lines.persistentImage())
+                << "half-diagonal " << s << " ratio " << dpr;
+            EXPECT_GT(test::countNot(diamond.persistentImage(), 0xFF000000), 0);
         }
     }
 }
@@ -67,11 +70,11 @@ TEST(DrawingSurfaceShapePen, SamePixelsAsBoxAndDiamondAndLeavesThePosition) {
                 p.box(x, y, x + 3 * s, y - s, c);
                 shapes.Box(x, y, x + 3 * s, y - s, c);
                 p.diamond(x, y, y - s, x - s, y + s, x + s, c);
-                shapes.Diamond(x, y, y - s, x - s, y + s, x + s, c);
+                shapes.diamond(x, y, y - s, x - s, y + s, x + s, c);
             }
         }
     }
-    EXPECT_EQ(pen.image(), shapes.image());
+    EXPECT_EQ(pen.persistentImage(), shapes.persistentImage());
     EXPECT_EQ(pen.currentX(), 12);
     EXPECT_EQ(pen.currentY(), 34);
 }
@@ -87,7 +90,7 @@ TEST(DrawingSurfaceDiamond, FarAndNonFiniteCoordinatesDrawWhatTheLinesDraw) {
                               {nan, 200, 75},    {300, nan, 75},     {300, 200, nan},
                               {1e30f, 1e30f, 1}, {300, -3e9f, 3e9f}};
     for (const auto& c : cases) drawBoth(diamond, lines, c[0], c[1], c[2], 0xFFFF0000);
-    EXPECT_EQ(diamond.image(), lines.image());
+    EXPECT_EQ(diamond.persistentImage(), lines.persistentImage());
 }
 
 TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
@@ -124,13 +127,14 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
                 DrawingSurface scratch;
                 test::setUpSurface(scratch, 40, 30, dpr);
                 scratch.Circle(w / 2, h / 2, r, 0xFFFFFFFF);
-                const int whole = test::countNot(scratch.image(), 0xFF000000);
+                const int whole = test::countNot(scratch.persistentImage(), 0xFF000000);
                 for (size_t k = points.size() - 27; k < points.size(); ++k) {
                     const auto [x, y] = points[k];
                     if (!inside.contains(x, y)) continue;
                     scratch.Cls();
                     scratch.Circle(x, y, r, 0xFFFFFFFF);
-                    ASSERT_EQ(test::countNot(scratch.image(), 0xFF000000), whole) << x << " " << y;
+                    ASSERT_EQ(test::countNot(scratch.persistentImage(), 0xFF000000), whole)
+                        << x << " " << y;
                 }
                 int n = 0;
                 for (const auto& [x, y] : points) {
@@ -145,7 +149,8 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
                     if (culledIn) circles.Circle(x, y, r, c);
                 }
             });
-            ASSERT_EQ(pen.image(), circles.image()) << "radius " << r << " ratio " << dpr;
+            ASSERT_EQ(pen.persistentImage(), circles.persistentImage())
+                << "radius " << r << " ratio " << dpr;
         }
     }
 }

@@ -35,7 +35,7 @@ protected:
         test::setUpSurface(shot, 120, 80);
         shot.Line(150, 150, 450, 150, kOutlineColor);  // pixels (10..30, 10)
         shot.Line(150, 150, 150, 600, kOutlineColor);  // pixels (10, 10..40)
-        image = shot.Image();
+        image = shot.copyImage();
     }
 
     // The frame's pixels as a box between two pixel corners, clipped to the navigator.
@@ -58,19 +58,20 @@ protected:
 TEST_F(NavigatorTest, FrameAfterTheLoadRunsAlongTheBorder) {
     DrawNavigator(view, image, navigator, W, H);
     // Corners (0, 0) and (nw, nh): the right and bottom edges lie just outside the image.
-    EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(0, 0, 120, 80));
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kWhite), boxPixels(0, 0, 120, 80));
 }
 
 TEST_F(NavigatorTest, ZoomInByTwoHalvesTheFrameAboutTheMiddle) {
     view.zoomScale *= 2;  // the centre stays: the zoom was about the picture's centre
     DrawNavigator(view, image, navigator, W, H);
-    EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(30, 20, 90, 60));
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kWhite), boxPixels(30, 20, 90, 60));
 }
 
 TEST_F(NavigatorTest, ZoomOutFromTheLoadScaleShowsNoFrame) {
     view.zoomScale /= 2;
     DrawNavigator(view, image, navigator, W, H);
-    EXPECT_TRUE(pixelsOf(navigator.image(), kWhite).empty());  // corners at -0.5 and 1.5 nw
+    EXPECT_TRUE(
+        pixelsOf(navigator.persistentImage(), kWhite).empty());  // corners at -0.5 and 1.5 nw
 }
 
 TEST_F(NavigatorTest, PanningMovesTheFrameTheOtherWay) {
@@ -78,16 +79,16 @@ TEST_F(NavigatorTest, PanningMovesTheFrameTheOtherWay) {
     view.centerX -= W / 10;  // the right arrow key moves the board left by a tenth of W
     DrawNavigator(view, image, navigator, W, H);
     // Right by a tenth of the frame's own width (60 pixels).
-    EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(36, 20, 96, 60));
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kWhite), boxPixels(36, 20, 96, 60));
 }
 
 TEST_F(NavigatorTest, TopFaceShowsTheImageAsItIs) {
     navigator.Line(0, 900, 1800, 900, qRgb(1, 2, 3));  // an earlier frame is cleared away
     DrawNavigator(view, image, navigator, W, H);
-    const auto red = pixelsOf(navigator.image(), kOutlineColor);
+    const auto red = pixelsOf(navigator.persistentImage(), kOutlineColor);
     EXPECT_EQ(red, pixelsOf(*image, kOutlineColor));
     EXPECT_TRUE(red.count({10, 10}) && red.count({30, 10}) && red.count({10, 40}));
-    EXPECT_TRUE(pixelsOf(navigator.image(), qRgb(1, 2, 3)).empty());
+    EXPECT_TRUE(pixelsOf(navigator.persistentImage(), qRgb(1, 2, 3)).empty());
 }
 
 TEST_F(NavigatorTest, BottomFaceShowsTheImageMirrored) {
@@ -95,14 +96,15 @@ TEST_F(NavigatorTest, BottomFaceShowsTheImageMirrored) {
     DrawNavigator(view, image, navigator, W, H);
     std::set<Pixel> mirrored;
     for (const auto& [x, y] : pixelsOf(*image, kOutlineColor)) mirrored.insert({119 - x, y});
-    EXPECT_EQ(pixelsOf(navigator.image(), kOutlineColor), mirrored);
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kOutlineColor), mirrored);
     EXPECT_FALSE(navigator.picture().has_value());
-    EXPECT_EQ(pixelsOf(navigator.image(), kWhite), boxPixels(0, 0, 120, 80));
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kWhite), boxPixels(0, 0, 120, 80));
 
     // Turning back shows it the right way round again.
     view.showingTop = true;
     DrawNavigator(view, image, navigator, W, H);
-    EXPECT_EQ(pixelsOf(navigator.image(), kOutlineColor), pixelsOf(*image, kOutlineColor));
+    EXPECT_EQ(pixelsOf(navigator.persistentImage(), kOutlineColor),
+              pixelsOf(*image, kOutlineColor));
 }
 
 TEST_F(NavigatorTest, BottomFaceMirroredAtADevicePixelRatioOfTwo) {
@@ -112,12 +114,12 @@ TEST_F(NavigatorTest, BottomFaceMirroredAtADevicePixelRatioOfTwo) {
     DrawingSurface shot;
     test::setUpSurface(shot, 120, 80, 2.0);
     shot.Line(150, 150, 450, 150, kOutlineColor);
-    image = shot.Image();
+    image = shot.copyImage();
     view.showingTop = false;
     DrawNavigator(view, image, hi, W, H);
     std::set<Pixel> mirrored;
     for (const auto& [x, y] : pixelsOf(*image, kOutlineColor)) mirrored.insert({239 - x, y});
-    EXPECT_EQ(pixelsOf(hi.image(), kOutlineColor), mirrored);
+    EXPECT_EQ(pixelsOf(hi.persistentImage(), kOutlineColor), mirrored);
 }
 
 }  // namespace

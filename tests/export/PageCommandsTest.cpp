@@ -38,7 +38,7 @@ TEST(PrintPreview, ShowsThePagePrintAtThatSizePrintsAndPrintsItWhenAsked) {
     // The same page as File > Print at that size.
     ExportFixture g;
     g.window.answers = {QStringLiteral("1.5")};
-    g.viewer.PrintCommand();
+    g.viewer.printCommand();
     EXPECT_EQ(g.window.page, f.pages.previewed);
 }
 

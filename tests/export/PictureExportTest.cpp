@@ -28,19 +28,19 @@ TEST(PictureExport, TheViewAtThePicturesOwnSizeIsThePictureOnTheScreen) {
     f.viewer.FindPart();  // marked, centred and labelled
     f.viewer.setShowPartNames(true);
     f.viewer.Redraw();
-    const QImage shown = f.viewer.picture().Image();
+    const QImage shown = f.viewer.picture().copyImage();
     ASSERT_EQ(shown.size(), QSize(900, 600));
     EXPECT_EQ(exported(f.viewer, {}), shown);
     // The other face, as the Turn command would show it.
     const QImage bottom = exported(f.viewer, {Framing::View, Side::Bottom, {}});
-    f.viewer.TurnCommand();
-    EXPECT_EQ(bottom, f.viewer.picture().Image());
+    f.viewer.turnCommand();
+    EXPECT_EQ(bottom, f.viewer.picture().copyImage());
 }
 
 TEST(PictureExport, AnExportChangesNothingOfTheBoardShown) {
     ExportFixture f;
     const BoardModel before = f.viewer.model();
-    const QImage shown = f.viewer.picture().Image();
+    const QImage shown = f.viewer.picture().copyImage();
     exported(f.viewer, {Framing::WholeFace, Side::Bottom, QSize(4000, 1000)});
     exported(f.viewer, {Framing::View, std::nullopt, QSize(333, 777)});
     const Board& b = *f.viewer.model().board;
@@ -48,7 +48,7 @@ TEST(PictureExport, AnExportChangesNothingOfTheBoardShown) {
     EXPECT_EQ(f.viewer.model().view.showingTop, before.view.showingTop);
     EXPECT_EQ(b.top.pins.place(0).x, before.board->top.pins.place(0).x);
     EXPECT_EQ(b.outline[2].y, before.board->outline[2].y);
-    EXPECT_EQ(f.viewer.picture().Image(), shown);
+    EXPECT_EQ(f.viewer.picture().copyImage(), shown);
 }
 
 // A larger picture of the same shape is the same picture drawn sharper: every line where it
@@ -58,7 +58,7 @@ TEST(PictureExport, TwiceThePixelsIsTheSamePictureAtTwiceTheDevicePixelRatio) {
     const QImage twice = exported(f.viewer, {Framing::View, std::nullopt, QSize(1800, 1200)});
     ASSERT_EQ(twice.size(), QSize(1800, 1200));
     EXPECT_NEAR(twice.dotsPerMeterX() * 0.0254, 192, 0.5);
-    const QRect outline = colourBounds(f.viewer.picture().Image(), kOutlineColor);
+    const QRect outline = colourBounds(f.viewer.picture().copyImage(), kOutlineColor);
     const QRect sharp = colourBounds(twice, kOutlineColor);
     ASSERT_FALSE(outline.isNull());
     EXPECT_NEAR(sharp.left(), 2 * outline.left(), 2);
@@ -72,7 +72,7 @@ TEST(PictureExport, AnotherShapeCentresTheView) {
     ExportFixture f;
     const QImage wide = exported(f.viewer, {Framing::View, std::nullopt, QSize(1800, 600)});
     ASSERT_EQ(wide.size(), QSize(1800, 600));
-    const QRect outline = colourBounds(f.viewer.picture().Image(), kOutlineColor);
+    const QRect outline = colourBounds(f.viewer.picture().copyImage(), kOutlineColor);
     const QRect centred = colourBounds(wide, kOutlineColor);
     EXPECT_NEAR(centred.left(), outline.left() + 450, 1);
     EXPECT_NEAR(centred.top(), outline.top(), 1);
@@ -115,7 +115,7 @@ TEST(PictureExport, WritesPngFilesAndSaysWhyNot) {
     EXPECT_EQ(f.commands.ExportPicture(choice), QString());
     QImageReader reader(png);
     EXPECT_EQ(reader.format(), QByteArray("png"));
-    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), f.viewer.picture().Image());
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), f.viewer.picture().copyImage());
 
     const struct {
         QString file;

@@ -42,7 +42,7 @@ TEST(VectorExport, EveryCoordinateOfTheSvgAndPdfPagesIsOnThePage) {
     f.viewer.ZoomToFit();
     f.viewer.ZoomInStep();
     f.viewer.PanBy(6000, 3000);  // the outline runs off the picture's right and bottom
-    ASSERT_TRUE(colourBounds(f.viewer.picture().Image(), kOutlineColor).right() == 899);
+    ASSERT_TRUE(colourBounds(f.viewer.picture().copyImage(), kOutlineColor).right() == 899);
     for (const Framing framing : {Framing::View, Framing::WholeFace}) {
         SCOPED_TRACE(framing == Framing::View ? "view" : "whole face");
         const PictureRequest request{framing, std::nullopt, QSize(1200, 700)};
@@ -75,7 +75,7 @@ TEST(VectorExport, TheFilesOpenAndShowWhatThePngShows) {
     f.window.answers = {QStringLiteral("U1")};
     f.viewer.FindPart();
     f.viewer.ZoomToFit();
-    const QRect outline = colourBounds(f.viewer.picture().Image(), kOutlineColor);
+    const QRect outline = colourBounds(f.viewer.picture().copyImage(), kOutlineColor);
     const QString svg = f.file("board.svg"), pdf = f.file("board.pdf");
     ASSERT_EQ(f.commands.ExportPicture({svg, {}}), QString());
     ASSERT_EQ(f.commands.ExportPicture({pdf, {}}), QString());

@@ -190,12 +190,12 @@ TEST(MouseTools, TheBandIsDrawnOverThePictureOfThePressAndNeverIntoIt) {
     Tools t;
     DrawingSurface& pic = t.sink.surface;
     pic.Circle(3000, 3000, 300, 0xFF00FF00);
-    const QImage board = pic.Image().copy();
+    const QImage board = pic.copyImage().copy();
     t.tools.MouseMove(0, 1500, 1500);
     t.tools.MouseDown(kRightButton, 1500, 1500);
     t.tools.MouseMove(kRightButton, 4500, 3000);
     t.tools.MouseMove(kRightButton, 3000, 4500);
-    EXPECT_EQ(pic.image(), board) << "the board image itself is unchanged";
+    EXPECT_EQ(pic.persistentImage(), board) << "the board image itself is unchanged";
     EXPECT_TRUE(t.tools.dragging());
     // One band only, the last: its outline from (100, 100) to (200, 300) pixels.
     std::set<Pixel> band;
@@ -262,7 +262,7 @@ TEST(MouseTools, TheWheelZoomsAboutThePointerByTheSquareRootOfTwoANotch) {
     double cx = 0, cy = 0;
     double scale = 1300;
     for (const auto& s : steps) {
-        t.tools.MouseWheel(700, 800, s.angle);
+        t.tools.mouseWheel(700, 800, s.angle);
         QStringList expected;
         if (s.factor != 0) {
             cx = 700 + (cx - 700) * double(s.factor);

@@ -235,7 +235,7 @@ TEST(Pick, PassingOverRunsOutOfReachFindsWhatTestingEveryRecordFinds) {
     addPin(f.board(), Side::Top, std::nan(""), 100, 7);
     addPin(f.board(), Side::Top, 1e300, -1e300, 7);
     f.finish();
-    PanCoordinates(f.board(), f.model.view, 0.25f, -0.5f);
+    panCoordinates(f.board(), f.model.view, 0.25f, -0.5f);
     BoardModel bare = f.model;
     bare.board->top.pins.runs().clear();
     bare.board->top.nails.runs().clear();
@@ -273,7 +273,7 @@ TEST(Pick, ARunIsPassedOverOnlyWhenNoneOfItsRecordsCanBeUnderThePoint) {
     PickFixture f;
     addPin(f.board(), Side::Top, 1e6 - 0.03, 500, 7);
     f.finish();
-    PanCoordinates(f.board(), f.model.view, 0, 0);
+    panCoordinates(f.board(), f.model.view, 0, 0);
     ASSERT_EQ(f.board().top.pins.runs().size(), 1u);
     EXPECT_EQ(f.board().top.pins.runs()[0].minX, 1e6f);
     EXPECT_EQ(firstUnder(f.board().top.pins, 999990.0625f, 500, 9.95875), 0u);

@@ -76,7 +76,7 @@ TEST(ViewSteps, TurnZoomAndPanInOneWalkAsOneAfterTheOther) {
         Model walked = model();
         if (c.turn) TurnBoard(stepwise.board, stepwise.view, 900);
         const bool zoomed = ZoomAbout(stepwise.board, stepwise.view, c.factor, 0, 0);
-        PanCoordinates(stepwise.board, stepwise.view, 123.456f, -78.9f);
+        panCoordinates(stepwise.board, stepwise.view, 123.456f, -78.9f);
 
         ViewSteps steps;
         steps.turn = c.turn;
@@ -85,7 +85,7 @@ TEST(ViewSteps, TurnZoomAndPanInOneWalkAsOneAfterTheOther) {
         EXPECT_EQ(steps.zoom, zoomed);
         steps.dx = 123.456f;
         steps.dy = -78.9f;
-        ApplyViewSteps(walked.board, walked.view, steps);
+        applyViewSteps(walked.board, walked.view, steps);
         expectSame(stepwise, walked);
     }
 }
@@ -95,10 +95,10 @@ TEST(ViewSteps, FitAsZoomThenCentre) {
         Model stepwise = model();
         ZoomAbout(stepwise.board, stepwise.view, factor, 17, 23);  // somewhere away from the fit
         Model walked = stepwise;
-        ZoomAbout(stepwise.board, stepwise.view, ZoomToFitFactor(stepwise.view, 900, 600), 0, 0);
-        PanCoordinates(stepwise.board, stepwise.view, CentringPanX(stepwise.view, 900),
-                       CentringPanY(stepwise.view, 600));
-        ApplyViewSteps(walked.board, walked.view, FitSteps(walked.view, 900, 600));
+        ZoomAbout(stepwise.board, stepwise.view, zoomToFitFactor(stepwise.view, 900, 600), 0, 0);
+        panCoordinates(stepwise.board, stepwise.view, centringPanX(stepwise.view, 900),
+                       centringPanY(stepwise.view, 600));
+        applyViewSteps(walked.board, walked.view, fitSteps(walked.view, 900, 600));
         expectSame(stepwise, walked);
     }
 }

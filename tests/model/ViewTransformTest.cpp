@@ -45,8 +45,8 @@ const Box& topPart(const Model& m) {
 bool ZoomAbout(Model& m, float f, float cx, float cy) {
     return quillon::ZoomAbout(m.board, m.view, f, cx, cy);
 }
-void PanCoordinates(Model& m, float dx, float dy) {
-    quillon::PanCoordinates(m.board, m.view, dx, dy);
+void panCoordinates(Model& m, float dx, float dy) {
+    quillon::panCoordinates(m.board, m.view, dx, dy);
 }
 void TurnBoard(Model& m, float W) {
     quillon::TurnBoard(m.board, m.view, W);
@@ -65,11 +65,11 @@ TEST(ViewTransform, ZoomInTwiceThenFitComesBack) {
     ASSERT_TRUE(ZoomAbout(m, 2, 450, 300));
     EXPECT_EQ(m.view.zoomScale, 324);
 
-    const float factor = ZoomToFitFactor(m.view, 900, 600);
+    const float factor = zoomToFitFactor(m.view, 900, 600);
     EXPECT_FLOAT_EQ(factor, 0.25f);  // equal ratios take the height branch
     ASSERT_TRUE(ZoomAbout(m, factor, 0, 0));
     EXPECT_EQ(m.view.zoomScale, 81);
-    PanCoordinates(m, CentringPanX(m.view, 900), CentringPanY(m.view, 600));
+    panCoordinates(m, centringPanX(m.view, 900), centringPanY(m.view, 600));
     EXPECT_DOUBLE_EQ(m.view.centerX, 450);
     EXPECT_DOUBLE_EQ(m.view.centerY, 300);
     EXPECT_DOUBLE_EQ(topPin(m).x, 100);
@@ -116,7 +116,7 @@ TEST(ViewTransform, ZoomKeepsThePointItScalesAbout) {
 
 TEST(ViewTransform, PanMovesEveryRecordAndTheCentre) {
     Model m = loadedModel();
-    PanCoordinates(m, 889.5f, -10);
+    panCoordinates(m, 889.5f, -10);
     EXPECT_DOUBLE_EQ(m.board.outline[0].x, 45 + 889.5);
     EXPECT_DOUBLE_EQ(m.board.bottom.nails.place(0).y, -10);
     EXPECT_DOUBLE_EQ(topPart(m).x2, 120 + 889.5);
@@ -129,7 +129,7 @@ TEST(ViewTransform, FitAfterLoadWithRoundedScale) {
     m.view.boardWidth = 900.0 / 95;
     m.view.boardHeight = 600.0 / 95;
     m.view.zoomScale = 86;
-    EXPECT_FLOAT_EQ(ZoomToFitFactor(m.view, 900, 600), float(85.5 / 86));
+    EXPECT_FLOAT_EQ(zoomToFitFactor(m.view, 900, 600), float(85.5 / 86));
 }
 
 TEST(TurnAndRotate, TurnMirrorsAboutTheMiddleAndSwitchesTheFace) {
@@ -197,7 +197,7 @@ TEST(DevicePlaces, TheWalkMakesWhatTheMappingMakes) {
     Board b = pinRow(xs);
     ViewState view;
     view.zoomScale = 100;
-    SetDeviceFrame(b, view, frame);
+    setDeviceFrame(b, view, frame);
     ASSERT_TRUE(b.top.pins.hasDevicePlaces());
     const DeviceMapping mapping(frame.grid, frame.symbol(view.zoomScale));
     const auto check = [&] {
@@ -215,18 +215,18 @@ TEST(DevicePlaces, TheWalkMakesWhatTheMappingMakes) {
     check();
     EXPECT_EQ(b.top.pins.devicePlaces()[1].x, kNoPixel);  // 0 in single precision: culled
     EXPECT_EQ(b.top.pins.devicePlaces()[5].x, 1);         // 15 twips: the second pixel
-    PanCoordinates(b, view, 0.25f, -0.5f);
+    panCoordinates(b, view, 0.25f, -0.5f);
     check();
     // Places written by hand drop them; the same frame does not make them again, the next view
     // change does.
     b.top.pins.places();
-    SetDeviceFrame(b, view, frame);
+    setDeviceFrame(b, view, frame);
     EXPECT_FALSE(b.top.pins.hasDevicePlaces());
-    PanCoordinates(b, view, 0, 0);
+    panCoordinates(b, view, 0, 0);
     EXPECT_TRUE(b.top.pins.hasDevicePlaces());
 
     // A picture wider than a 16-bit pixel: the set is drawn from its coordinates.
     Board wide = pinRow({10, 40000});
-    SetDeviceFrame(wide, view, {{1, 50000, 100, 50000, 100}, 10});
+    setDeviceFrame(wide, view, {{1, 50000, 100, 50000, 100}, 10});
     EXPECT_FALSE(wide.top.pins.hasDevicePlaces());
 }

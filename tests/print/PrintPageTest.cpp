@@ -42,7 +42,7 @@ QImage blankPage(int width = 600, int height = 400) {
 QImage imagePage(const PrintedBoard& board, float s) {
     QImage page = blankPage();
     QPainter painter(&page);
-    PrintPage(painter, board, s);
+    drawPrintedPage(painter, board, s);
     return page;
 }
 
@@ -60,7 +60,7 @@ QImage pdfPage(const PrintedBoard& board, float s, QImage* wholePage = nullptr) 
         pdf.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
                            QPageLayout::Millimeter);
         QPainter painter(&pdf);
-        PrintPage(painter, board, s);
+        drawPrintedPage(painter, board, s);
     }
     const QImage page = quillon::test::pdfPageImage(path, 144);
     if (wholePage) *wholePage = page;

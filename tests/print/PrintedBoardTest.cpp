@@ -36,7 +36,7 @@ QImage pageOf(const BoardModel& m) {
     page.setDotsPerMeterY(5669);
     page.fill(Qt::white);
     QPainter painter(&page);
-    PrintPage(painter, printedBoardOf(m), 1);
+    drawPrintedPage(painter, printedBoardOf(m), 1);
     return page;
 }
 

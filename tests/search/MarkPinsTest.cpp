@@ -14,10 +14,18 @@ struct Colored {
     PaletteIndex color;
 };
 
+// The first pin hit as "T k" or "B k" (pin k of the top or the bottom face); empty without one.
+QString firstHit(const std::optional<FoundRecord>& found) {
+    if (!found) return QString();
+    EXPECT_EQ(found->kind, RecordKind::Pin);
+    return (found->side == Side::Top ? QStringLiteral("T ") : QStringLiteral("B ")) +
+           QString::number(found->index);
+}
+
 struct Case {
     const char* name;
     const char* pinList;
-    const char* result;
+    const char* result;   // the first pin hit, as firstHit writes it
     const char* topPins;  // the pin mark lists as their texts
     const char* bottomPins;
     const char* topParts;  // the parts of hit pins are listed too, so a clear finds them
@@ -120,7 +128,7 @@ TEST_P(MarkPinsCases, MarkAndListTheHits) {
     const Case& c = GetParam();
     BoardModel m = modelOf(searchBoard());
     const Board before = *m.board;
-    EXPECT_EQ(MarkPins(m, QString::fromLatin1(c.pinList)), QString::fromLatin1(c.result));
+    EXPECT_EQ(firstHit(MarkPins(m, QString::fromLatin1(c.pinList))), QString::fromLatin1(c.result));
     const Marks& marks = m.marks;
     EXPECT_EQ(marks.list(Side::Top, RecordKind::Pin).text(), QString::fromLatin1(c.topPins));
     EXPECT_EQ(marks.list(Side::Bottom, RecordKind::Pin).text(), QString::fromLatin1(c.bottomPins));
@@ -152,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MarkPinsCases, ::testing::ValuesIn(kCases),
 
 TEST(MarkPins, EveryClearGivesTheHitPinsAndTheirPartsTheirNormalColour) {
     BoardModel m = modelOf(searchBoard());
-    ASSERT_EQ(MarkPins(m, u"U1.1 R1.2"), QStringLiteral("T 3"));
+    ASSERT_EQ(firstHit(MarkPins(m, u"U1.1 R1.2")), QStringLiteral("T 3"));
     m.marks.ClearPinAndNailMarks(*m.board, m.settings);
     m.marks.ClearPartMarks(*m.board, m.settings);
     for (const Side side : {Side::Top, Side::Bottom}) {
@@ -169,13 +177,13 @@ TEST(MarkPins, StoredNamesAreComparedUpperCased) {
     addPart(b, Side::Top, 0, 0, 1, 1, 8, QStringLiteral("u12"));
     b.bottom.pins.makePlaceholder();
     BoardModel m = modelOf(std::move(b));
-    EXPECT_EQ(MarkPins(m, u"U12.4"), QStringLiteral("T 0"));
+    EXPECT_EQ(firstHit(MarkPins(m, u"U12.4")), QStringLiteral("T 0"));
     EXPECT_EQ(m.board->top.parts.color(0), 10);  // the pin's part, by its own stored spelling
     m.marks.ClearPinMarks(*m.board, m.settings);
     // A part name with a "." of its own, and a negative pin number.
-    EXPECT_EQ(MarkPins(m, u"AB.C.-3"), QStringLiteral("T 1"));
+    EXPECT_EQ(firstHit(MarkPins(m, u"AB.C.-3")), QStringLiteral("T 1"));
     m.marks.ClearPinMarks(*m.board, m.settings);
-    EXPECT_EQ(MarkPins(m, u"AB.C"), QStringLiteral("T 1"));
+    EXPECT_EQ(firstHit(MarkPins(m, u"AB.C")), QStringLiteral("T 1"));
 }
 
 TEST(MarkPins, TheBlankRecordOfAnEmptyFaceIsNeverHit) {
@@ -184,7 +192,7 @@ TEST(MarkPins, TheBlankRecordOfAnEmptyFaceIsNeverHit) {
     b.top.parts.makePlaceholder();
     addPin(b, Side::Bottom, 0, 0, 7, QString(), QStringLiteral("1"), QString(), 0, 2);
     BoardModel m = modelOf(std::move(b));
-    EXPECT_EQ(MarkPins(m, u".0"), QStringLiteral("B 0"));
+    EXPECT_EQ(firstHit(MarkPins(m, u".0")), QStringLiteral("B 0"));
     EXPECT_EQ(m.marks.list(Side::Top, RecordKind::Pin).text(), QString());
 }
 

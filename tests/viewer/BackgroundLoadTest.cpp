@@ -36,9 +36,9 @@ BoardSpec withoutBottom() {
 TEST(BackgroundLoad, OpensLikeOpenBoard) {
     Fixture sync, f;
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), withoutBottom());
-    ASSERT_TRUE(sync.viewer.OpenBoard(path));
+    ASSERT_TRUE(sync.viewer.openBoard(path));
 
-    EXPECT_TRUE(f.viewer.BeginOpenBoard(path));
+    EXPECT_TRUE(f.viewer.beginOpenBoard(path));
     EXPECT_TRUE(f.viewer.loading());
     EXPECT_EQ(f.window.busyDepth, 1);
     EXPECT_EQ(f.window.loadsStarted, 1);
@@ -54,14 +54,14 @@ TEST(BackgroundLoad, OpensLikeOpenBoard) {
     EXPECT_TRUE(f.window.enabled);
     EXPECT_EQ(f.viewer.model().view.zoomScale, sync.viewer.model().view.zoomScale);
     EXPECT_EQ(pinAt(f.board(), Side::Top, 1).x, pinAt(sync.board(), Side::Top, 1).x);
-    EXPECT_EQ(f.viewer.picture().Image(), sync.viewer.picture().Image());
+    EXPECT_EQ(f.viewer.picture().copyImage(), sync.viewer.picture().copyImage());
 }
 
 TEST(BackgroundLoad, AFailureIsShownOnceAndChangesNothing) {
     Fixture f;
     const QString good = writeBoard(f.dir, QStringLiteral("good.qln"), exampleBoard());
     f.viewer.LoadBoard(good);
-    const QImage shown = f.viewer.picture().Image();
+    const QImage shown = f.viewer.picture().copyImage();
     BoardSpec noNails = exampleBoard();
     noNails.withNailTable = false;
     const QString bad = writeBoard(f.dir, QStringLiteral("bad.qln"), noNails);
@@ -69,14 +69,14 @@ TEST(BackgroundLoad, AFailureIsShownOnceAndChangesNothing) {
     for (const QString& path : {bad, missing}) {
         SCOPED_TRACE(path.toStdString());
         f.window.messages.clear();
-        ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+        ASSERT_TRUE(f.viewer.beginOpenBoard(path));
         ASSERT_TRUE(f.waitForLoad());
         ASSERT_EQ(f.window.messages.size(), 1u);
         EXPECT_TRUE(f.window.messages[0].text.contains(path));
         EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
         EXPECT_EQ(f.window.caption, good);
         EXPECT_EQ(f.viewer.boardPath(), good);
-        EXPECT_EQ(f.viewer.picture().Image(), shown);
+        EXPECT_EQ(f.viewer.picture().copyImage(), shown);
         EXPECT_EQ(f.window.busyDepth, 0);
     }
 }
@@ -87,7 +87,7 @@ TEST(BackgroundLoad, FitsForThePictureSizeAtTheEnd) {
     Fixture f, later(1200, 600);
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
     later.viewer.LoadBoard(path);
-    ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+    ASSERT_TRUE(f.viewer.beginOpenBoard(path));
     f.viewer.picture().setOuterSize(1200, 600);
     f.viewer.navigator().setOuterSize(200, 100);
     ASSERT_TRUE(f.waitForLoad());
@@ -102,7 +102,7 @@ TEST(BackgroundLoad, TheCommandLineBoardIsReadAheadAndShownAtActivation) {
     Fixture f(0, 0);
     const QString path = writeBoard(f.dir, QStringLiteral("cl.qln"), exampleBoard());
     f.viewer.setCommandLine(path);
-    f.viewer.ReadCommandLineAhead();
+    f.viewer.readCommandLineAhead();
     QTest::qWait(50);
     EXPECT_FALSE(f.viewer.loading());
     EXPECT_FALSE(f.viewer.model().loaded());
@@ -110,14 +110,14 @@ TEST(BackgroundLoad, TheCommandLineBoardIsReadAheadAndShownAtActivation) {
 
     f.viewer.picture().setOuterSize(900, 600);  // the window is laid out
     f.viewer.navigator().setOuterSize(150, 100);
-    f.viewer.BeginActivate();
+    f.viewer.beginActivate();
     EXPECT_TRUE(f.viewer.commandLine().isEmpty());
     ASSERT_TRUE(f.waitForLoad());
     ASSERT_TRUE(f.viewer.model().loaded());
     EXPECT_EQ(f.viewer.model().view.zoomScale, 81);  // fitted for 900 x 600
     EXPECT_EQ(f.window.caption, path);
     f.viewer.ZoomInStep();
-    f.viewer.BeginActivate();  // later activations load nothing
+    f.viewer.beginActivate();  // later activations load nothing
     EXPECT_FALSE(f.viewer.loading());
     EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
     EXPECT_EQ(f.window.loadsStarted, 1);
@@ -127,14 +127,14 @@ TEST(BackgroundLoad, AMissingCommandLineBoardIsSaidOnceAndWaitsForALaterActivati
     Fixture f;
     const QString path = f.dir.filePath(QStringLiteral("later.qln"));
     f.viewer.setCommandLine(path);
-    f.viewer.ReadCommandLineAhead();
-    f.viewer.BeginActivate();
-    f.viewer.BeginActivate();
+    f.viewer.readCommandLineAhead();
+    f.viewer.beginActivate();
+    f.viewer.beginActivate();
     EXPECT_FALSE(f.viewer.loading());
     EXPECT_EQ(f.viewer.commandLine(), path);
     EXPECT_EQ(f.window.messageTexts(), QStringList{QStringLiteral("Can't find the file ") + path});
     jet::writeDatabase(path, boardTables(exampleBoard()));
-    f.viewer.BeginActivate();
+    f.viewer.beginActivate();
     ASSERT_TRUE(f.waitForLoad());
     EXPECT_TRUE(f.viewer.model().loaded());
     EXPECT_EQ(f.window.messages.size(), 1u);
@@ -149,16 +149,16 @@ TEST(BackgroundLoad, CancelEndsAHangingReaderAndKeepsTheBoard) {
     const QString second = writeBoard(f.dir, QStringLiteral("second.qln"), withoutBottom());
     f.viewer.LoadBoard(first);
     f.viewer.ZoomInStep();
-    f.viewer.TurnCommand();
+    f.viewer.turnCommand();
     const ViewState view = f.viewer.model().view;
     const Board before = f.board();
-    const QImage shown = f.viewer.picture().Image();
+    const QImage shown = f.viewer.picture().copyImage();
 
     const HangingReader hanging;
     QElapsedTimer started;
     started.start();
-    ASSERT_TRUE(f.viewer.BeginOpenBoard(second));
-    EXPECT_FALSE(f.viewer.BeginOpenBoard(first)) << "a load is never started twice";
+    ASSERT_TRUE(f.viewer.beginOpenBoard(second));
+    EXPECT_FALSE(f.viewer.beginOpenBoard(first)) << "a load is never started twice";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window.progressShown.isEmpty(); }, 5000));
     EXPECT_GE(started.elapsed(), LoadJob::kProgressDelayMs - 50);
     EXPECT_EQ(f.window.progressShown, QStringList{second});
@@ -167,7 +167,7 @@ TEST(BackgroundLoad, CancelEndsAHangingReaderAndKeepsTheBoard) {
 
     QElapsedTimer cancelled;
     cancelled.start();
-    f.viewer.CancelLoad();
+    f.viewer.cancelLoad();
     EXPECT_FALSE(f.viewer.loading());
     ASSERT_TRUE(QTest::qWaitFor([] { return childProcessCount(kHangingReaderCommand) == 0; }, 1000))
         << "the reader is still there";
@@ -188,7 +188,7 @@ TEST(BackgroundLoad, CancelEndsAHangingReaderAndKeepsTheBoard) {
     for (const Side side : {Side::Top, Side::Bottom})
         for (const RecordKind kind : {RecordKind::Pin, RecordKind::Part, RecordKind::Nail})
             EXPECT_TRUE(f.viewer.model().marks.list(side, kind).isEmpty());
-    EXPECT_EQ(f.viewer.picture().Image(), shown);
+    EXPECT_EQ(f.viewer.picture().copyImage(), shown);
 }
 
 // Cancelled before its reader has even started, while it reads or after its board was read:
@@ -198,19 +198,19 @@ TEST(BackgroundLoad, CancelAtAnyMomentShowsNothing) {
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
     for (int waitMs : {0, 5, 30, 200}) {
         SCOPED_TRACE(waitMs);
-        ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+        ASSERT_TRUE(f.viewer.beginOpenBoard(path));
         QThread::msleep(static_cast<unsigned long>(waitMs));  // the event loop does not run
-        f.viewer.CancelLoad();
+        f.viewer.cancelLoad();
         QTest::qWait(20);
         EXPECT_FALSE(f.viewer.model().loaded());
         EXPECT_TRUE(f.window.messages.empty());
         EXPECT_EQ(f.window.busyDepth, 0);
     }
     const HangingReader hanging;
-    ASSERT_TRUE(f.viewer.BeginOpenBoard(path));
+    ASSERT_TRUE(f.viewer.beginOpenBoard(path));
     ASSERT_TRUE(QTest::qWaitFor([] { return childProcessCount(kHangingReaderCommand) == 1; }));
-    f.viewer.CancelLoad();
-    EXPECT_EQ(childProcessCount(kHangingReaderCommand), 0) << "reaped before CancelLoad returns";
+    f.viewer.cancelLoad();
+    EXPECT_EQ(childProcessCount(kHangingReaderCommand), 0) << "reaped before cancelLoad returns";
 }
 
 // Fitted as soon as the picture has its shown size, before the first activation, which then only
@@ -222,8 +222,8 @@ TEST(BackgroundLoad, TheCommandLineBoardIsFittedAheadOfItsActivation) {
         const QString path = writeBoard(f.dir, QStringLiteral("cl.qln"), exampleBoard());
         expected.viewer.LoadBoard(path);
         f.viewer.setCommandLine(path);
-        f.viewer.ReadCommandLineAhead();
-        f.viewer.FitCommandLineAhead();
+        f.viewer.readCommandLineAhead();
+        f.viewer.fitCommandLineAhead();
         QTest::qWait(300);  // read and fitted by now, but not shown
         EXPECT_FALSE(f.viewer.model().loaded());
         EXPECT_EQ(f.window.loadsStarted, 0);
@@ -231,7 +231,7 @@ TEST(BackgroundLoad, TheCommandLineBoardIsFittedAheadOfItsActivation) {
             f.viewer.picture().setOuterSize(1200, 600);
             f.viewer.navigator().setOuterSize(200, 100);
         }
-        f.viewer.BeginActivate();
+        f.viewer.beginActivate();
         ASSERT_TRUE(f.waitForLoad());
         ASSERT_TRUE(f.viewer.model().loaded());
         EXPECT_EQ(f.viewer.model().view.zoomScale, expected.viewer.model().view.zoomScale);

@@ -47,7 +47,7 @@ TEST(Pointer, NothingHappensBeforeABoardIsLoaded) {
     f.drag(kLeftButton, 100, 100, 200, 200);
     f.drag(kRightButton, 100, 100, 2000, 2000);
     f.viewer.DblClick();
-    f.viewer.MouseWheel(100, 100, 120);
+    f.viewer.mouseWheel(100, 100, 120);
     f.viewer.setRightMouseEnabled(true);
     f.click(kRightButton, 100, 100);
     EXPECT_FALSE(f.model().loaded());
@@ -121,17 +121,17 @@ TEST(Pointer, TheWheelZoomsAboutThePointerWithinTheLimits) {
     const int32_t scale = f.model().view.zoomScale;
     const double cx = f.model().view.centerX;
     const int updates = f.window.surfaceUpdates;
-    f.viewer.MouseWheel(1000, 2000, 120);
+    f.viewer.mouseWheel(1000, 2000, 120);
     const double root2 = double(float(std::sqrt(2.0)));
     EXPECT_EQ(f.model().view.zoomScale, std::lround(scale * root2));
     EXPECT_NEAR(f.model().view.centerX, 1000 + (cx - 1000) * root2, 1e-9);
     EXPECT_EQ(f.window.surfaceUpdates, updates + 1) << "one redraw";
-    f.viewer.MouseWheel(1000, 2000, -120);
-    f.viewer.MouseWheel(1000, 2000, -120);
+    f.viewer.mouseWheel(1000, 2000, -120);
+    f.viewer.mouseWheel(1000, 2000, -120);
     // Back by a notch and out by one: each factor is a single-precision value.
     EXPECT_NEAR(f.model().view.centerX, 1000 + (cx - 1000) / root2, 1e-3);
     // Out until the limit refuses: the scale stays strictly above 30.
-    for (int i = 0; i < 40; ++i) f.viewer.MouseWheel(1000, 2000, -120);
+    for (int i = 0; i < 40; ++i) f.viewer.mouseWheel(1000, 2000, -120);
     EXPECT_GT(f.model().view.zoomScale, 30);
     EXPECT_LE(f.model().view.zoomScale, 43);
 }

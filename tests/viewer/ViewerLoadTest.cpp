@@ -91,12 +91,12 @@ TEST(LoadBoard, NoticesComeAfterTheLoadHasSucceededAndBeforeItsFirstFrame) {
                                        [](const PinRow& p) { return p.layer != 1; }),
                         noBottom.pins.end());
     const QString second = writeBoard(f.dir, QStringLiteral("second.qln"), noBottom);
-    const QImage before = f.viewer.picture().Image();
+    const QImage before = f.viewer.picture().copyImage();
     int shown = 0;
     f.window.onMessage = [&](const QString&) {
         ++shown;
         EXPECT_EQ(f.window.caption, first);
-        EXPECT_EQ(f.viewer.picture().Image(), before) << "the new board is not drawn yet";
+        EXPECT_EQ(f.viewer.picture().copyImage(), before) << "the new board is not drawn yet";
     };
     f.viewer.LoadBoard(second);
     EXPECT_EQ(shown, 2);
@@ -108,7 +108,7 @@ TEST(LoadBoard, NoticesComeAfterTheLoadHasSucceededAndBeforeItsFirstFrame) {
     noBottom.withNailTable = false;
     f.window.messages.clear();
     f.window.onMessage = nullptr;
-    EXPECT_FALSE(f.viewer.OpenBoard(writeBoard(f.dir, QStringLiteral("third.qln"), noBottom)));
+    EXPECT_FALSE(f.viewer.openBoard(writeBoard(f.dir, QStringLiteral("third.qln"), noBottom)));
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("third.qln")));
     EXPECT_FALSE(f.window.messages[0].text.contains(QStringLiteral("No fond")));
@@ -120,11 +120,11 @@ TEST(LoadBoard, TheNavigatorShowsNoFrameUntilTheNextRedraw) {
     Fixture f;
     f.viewer.navigator().setForeColor(0xFFFFFFFF);
     f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
-    const QImage& nav = f.viewer.navigator().image();
+    const QImage& nav = f.viewer.navigator().persistentImage();
     EXPECT_FALSE(pixelsOf(nav, kOutlineColor).empty());
     EXPECT_TRUE(pixelsOf(nav, 0xFFFFFFFF).empty());
     f.viewer.ZoomInStep();
-    EXPECT_FALSE(pixelsOf(f.viewer.navigator().image(), 0xFFFFFFFF).empty());
+    EXPECT_FALSE(pixelsOf(f.viewer.navigator().persistentImage(), 0xFFFFFFFF).empty());
 }
 
 TEST(LoadBoard, AFailedLoadChangesNothing) {
@@ -132,15 +132,15 @@ TEST(LoadBoard, AFailedLoadChangesNothing) {
     const QString good = writeBoard(f.dir, QStringLiteral("good.qln"), exampleBoard());
     f.viewer.LoadBoard(good);
     f.viewer.ZoomInStep();
-    f.viewer.TurnCommand();
+    f.viewer.turnCommand();
     const Board before = f.board();
     const int32_t scale = f.viewer.model().view.zoomScale;
-    const QImage shown = f.viewer.picture().Image();
+    const QImage shown = f.viewer.picture().copyImage();
 
     BoardSpec noNails = exampleBoard();
     noNails.withNailTable = false;  // fails after the outline, pins and parts have been read
     const QString bad = writeBoard(f.dir, QStringLiteral("bad.qln"), noNails);
-    EXPECT_FALSE(f.viewer.OpenBoard(bad));
+    EXPECT_FALSE(f.viewer.openBoard(bad));
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("bad.qln")));
     EXPECT_TRUE(f.window.messages[0].text.contains(QStringLiteral("Nail")));
@@ -152,7 +152,7 @@ TEST(LoadBoard, AFailedLoadChangesNothing) {
     EXPECT_EQ(f.window.caption, good);
     EXPECT_EQ(f.board().outline.size(), before.outline.size());
     EXPECT_EQ(pinAt(f.board(), Side::Top, 0).x, pinAt(before, Side::Top, 0).x);
-    EXPECT_EQ(f.viewer.picture().Image(), shown);
+    EXPECT_EQ(f.viewer.picture().copyImage(), shown);
     EXPECT_EQ(f.window.busyDepth, 0);
 }
 
@@ -166,7 +166,7 @@ TEST(LoadBoard, AFailedFirstLoadIsReportedAndLeavesTheWindowEmpty) {
     for (const QString& path : {missing, text.fileName()}) {
         SCOPED_TRACE(path.toStdString());
         f.window.messages.clear();
-        EXPECT_FALSE(f.viewer.OpenBoard(path));
+        EXPECT_FALSE(f.viewer.openBoard(path));
         ASSERT_EQ(f.window.messages.size(), 1u);
         EXPECT_TRUE(f.window.messages[0].text.contains(path));
         EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
@@ -183,8 +183,8 @@ TEST(LoadBoard, ASecondLoadStartsAfreshAfterTurnsAndRotations) {
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
     f.viewer.LoadBoard(path);
     const Board first = f.board();
-    f.viewer.RotateCommand();
-    f.viewer.TurnCommand();
+    f.viewer.rotateCommand();
+    f.viewer.turnCommand();
     f.viewer.ZoomInStep();
     f.viewer.LoadBoard(path);
     EXPECT_TRUE(f.viewer.model().view.showingTop);
@@ -197,7 +197,7 @@ TEST(LoadBoard, FourRotationsComeBackFittedAndCentred) {
     Fixture f;
     f.viewer.LoadBoard(writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard()));
     const Board first = f.board();
-    for (int i = 0; i < 4; ++i) f.viewer.RotateCommand();
+    for (int i = 0; i < 4; ++i) f.viewer.rotateCommand();
     EXPECT_EQ(f.viewer.model().view.zoomScale, 81);
     EXPECT_NEAR(pinAt(f.board(), Side::Top, 0).x, pinAt(first, Side::Top, 0).x, 1e-6);
     EXPECT_NEAR(pinAt(f.board(), Side::Top, 0).y, pinAt(first, Side::Top, 0).y, 1e-6);
@@ -229,7 +229,7 @@ TEST(Activate, LoadsTheCommandLineBoardOnceItExists) {
 TEST(Activate, AnEmptyCommandLineSaysNothing) {
     Fixture f;
     f.viewer.Activate();
-    f.viewer.BeginActivate();
+    f.viewer.beginActivate();
     EXPECT_TRUE(f.window.messages.empty());
     EXPECT_FALSE(f.viewer.model().loaded());
 }
@@ -247,7 +247,7 @@ TEST(LoadBoard, ASecondBoardClearsTheReadOutAndTheNotice) {
     f.window.notice = QStringLiteral("Saved as /tmp/first.pdf");
     const QString readOut = f.window.status;
 
-    EXPECT_FALSE(f.viewer.OpenBoard(f.dir.filePath(QStringLiteral("missing.qln"))));
+    EXPECT_FALSE(f.viewer.openBoard(f.dir.filePath(QStringLiteral("missing.qln"))));
     EXPECT_EQ(f.window.status, readOut);
     EXPECT_EQ(f.window.notice, QStringLiteral("Saved as /tmp/first.pdf"));
 

@@ -35,7 +35,7 @@ struct Fixture {
     const Board& board() const { return *viewer.model().board; }
     void print(const QString& answer) {
         window.answers = {answer};
-        viewer.PrintCommand();
+        viewer.printCommand();
     }
 };
 
@@ -108,7 +108,7 @@ TEST(PrintCommand, SizeOnePrintsAtTheScreenSize) {
 
 TEST(PrintCommand, AfterATurnTheBottomPartsArePrintedWithTheOutline) {
     Fixture f;
-    f.viewer.TurnCommand();
+    f.viewer.turnCommand();
     f.print(QStringLiteral("1"));
     ASSERT_EQ(f.window.pagesPrinted, 1);
     const PartRecords& bottom = f.board().bottom.parts;

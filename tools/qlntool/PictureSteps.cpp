@@ -31,7 +31,7 @@ const std::vector<StepKind>& pictureStepKinds() {
         {"save-picture", [](QStringView a) { return !a.isEmpty(); },
          [](RunContext& c, QStringView a) {
              const QString file = a.toString();
-             if (!c.viewer.picture().Image().save(file, "PNG"))
+             if (!c.viewer.picture().copyImage().save(file, "PNG"))
                  c.window.showMessage(
                      QStringLiteral("The file \"%1\" cannot be written.").arg(file),
                      MessageIcon::Error);

@@ -65,7 +65,7 @@ void wheel(RunContext& c, QStringView a) {
     const auto h = *halves(a);
     const auto [x, y] = *parsePair(h.first);
     c.viewer.MouseMove(0, x, y);
-    c.viewer.MouseWheel(x, y, h.second.toInt());
+    c.viewer.mouseWheel(x, y, h.second.toInt());
 }
 
 }  // namespace

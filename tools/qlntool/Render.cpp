@@ -86,7 +86,7 @@ int runRender(const QStringList& args) {
     Viewer viewer(window);
     PageCommands pages(viewer, window, window);
     setUpScriptPictures(viewer, picture.first, picture.second);
-    if (!viewer.OpenBoard(file)) {
+    if (!viewer.openBoard(file)) {
         std::fprintf(stderr, "qlntool render: %s\n", qPrintable(window.messages.value(0)));
         return kExitFailure;
     }
@@ -99,7 +99,7 @@ int runRender(const QStringList& args) {
         return kExitFailure;
     }
     const QSize pixels =
-        choice.request.pixels.isValid() ? choice.request.pixels : viewer.picture().image().size();
+        choice.request.pixels.isValid() ? choice.request.pixels : viewer.picture().persistentImage().size();
     printJson(QJsonObject{
         {QStringLiteral("file"), choice.file},
         {QStringLiteral("pixels"), QJsonObject{{QStringLiteral("width"), pixels.width()},

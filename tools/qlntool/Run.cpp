@@ -66,7 +66,7 @@ int runRun(const QStringList& args) {
     QJsonObject out{
         {QStringLiteral("picture"), QJsonObject{{QStringLiteral("width"), picture->first},
                                                 {QStringLiteral("height"), picture->second}}}};
-    const bool loaded = viewer.OpenBoard(file);
+    const bool loaded = viewer.openBoard(file);
     RunContext context{viewer, window, pages};
     if (loaded) {
         for (const PlannedStep& step : *steps) step.kind->run(context, step.argument);

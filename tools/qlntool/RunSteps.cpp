@@ -29,8 +29,8 @@ const std::vector<StepKind>& stepKinds() {
         {"zoom-in", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomInStep(); }},
         {"zoom-out", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomOutStep(); }},
         {"fit", nullptr, [](RunContext& c, QStringView) { c.viewer.ZoomToFit(); }},
-        {"turn", nullptr, [](RunContext& c, QStringView) { c.viewer.TurnCommand(); }},
-        {"rotate", nullptr, [](RunContext& c, QStringView) { c.viewer.RotateCommand(); }},
+        {"turn", nullptr, [](RunContext& c, QStringView) { c.viewer.turnCommand(); }},
+        {"rotate", nullptr, [](RunContext& c, QStringView) { c.viewer.rotateCommand(); }},
         // print:REPLY,FILE.pdf: File > Print with REPLY typed as the size, the page written to
         // FILE.pdf.
         {"print",
@@ -42,7 +42,7 @@ const std::vector<StepKind>& stepKinds() {
              const qsizetype comma = a.indexOf(u',');
              c.window.answers.push_back(a.left(comma).toString());
              c.window.pdfFile = a.mid(comma + 1).toString();
-             c.viewer.PrintCommand();
+             c.viewer.printCommand();
          }},
         {"pan", isPair,
          [](RunContext& c, QStringView a) {
