@@ -5,11 +5,11 @@
 
 #include <QDir>
 
+#include "ScratchFolder.h"
 #include "boardfile/BoardDatabase.h"
 #include "boardfile/BoardError.h"
 #include "jet/JetWriter.h"
 #include "jet/SyntheticBoard.h"
-#include "ScratchFolder.h"
 
 namespace quillon {
 namespace {

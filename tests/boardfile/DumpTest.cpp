@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include "jet/JetWriter.h"
 #include "ScratchFolder.h"
+#include "jet/JetWriter.h"
 
 namespace quillon {
 namespace {
