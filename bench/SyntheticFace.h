@@ -1,12 +1,17 @@
 #pragma once
 // A synthetic board face for the benchmarks of drawing and pointing: a 1920 x 1000 pixel picture
-// at 96 dpi, pins on a grid at the load's framing, part boxes and nails, a few dozen marked.
+// at 96 dpi, pins on a grid at the load's framing, part boxes and nails, a few dozen marked; and
+// the faces the benchmarks share, each built once.
 #include <QFont>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "BenchMain.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
 #include "display/Navigator.h"
@@ -15,11 +20,6 @@
 #include "model/ViewTransform.h"
 
 namespace quillon::bench {
-
-constexpr int kPictureWidthPx = 1920;
-constexpr int kPictureHeightPx = 1000;
-constexpr float kW = kPictureWidthPx * 15.0f;  // twips at 96 dpi
-constexpr float kH = kPictureHeightPx * 15.0f;
 
 // A synthetic face at the load's framing: pins on a grid over 90 % of the picture, a pin radius
 // of a fifth of the pitch, a part box around every 8 pins, a nail at every 10th pin, a
@@ -125,5 +125,30 @@ struct Synthetic {
     }
     double pinRadiusPx() const { return double(BoardRenderer::symbolSize(model)) / 15.0; }
 };
+
+// The face of a name, built at its first use and shared by the benchmarks of the program:
+// "200k_fit" and "32767_fit" (that many pins at the load's framing), "1M_fit", "200k_zoomed"
+// (about 15,000 pins in view, a pin radius of about 2 px) and "200k_fit_no_runs" (without the
+// bounds of its runs, so that a pick tests every record).
+inline Synthetic& syntheticFace(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Synthetic>> faces;
+    auto& f = faces[name];
+    if (f) return *f;
+    if (name == "200k_fit") f = std::make_unique<Synthetic>(200000);
+    if (name == "32767_fit") f = std::make_unique<Synthetic>(32767);
+    if (name == "1M_fit") f = std::make_unique<Synthetic>(1000000);
+    // The pins cover 0.9 x 0.9 of the picture: zoom so that about 15,000 stay in view.
+    if (name == "200k_zoomed")
+        f = std::make_unique<Synthetic>(200000, std::sqrt(200000.0 / 15000 / 0.81));
+    if (name == "200k_fit_no_runs") {
+        f = std::make_unique<Synthetic>(200000);
+        for (Face* face : {&f->model.board->top, &f->model.board->bottom}) {
+            face->pins.runs().clear();
+            face->parts.runs().clear();
+            face->nails.runs().clear();
+        }
+    }
+    return *f;
+}
 
 }  // namespace quillon::bench

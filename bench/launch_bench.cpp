@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,8 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "jet/JetWriter.h"
-#include "jet/SyntheticBoard.h"
+#include "BenchBoards.h"
 
 extern char** environ;
 
@@ -104,16 +102,7 @@ XSession& session() {
 }
 
 const QString& boardFile() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (path.isEmpty()) {
-        quillon::jet::SyntheticBoardOptions o;
-        o.pins = kPins;
-        o.parts = kPins / 50;
-        o.nails = kPins * 17 / 200;
-        path = dir.filePath(QStringLiteral("board-%1.qln").arg(kPins));
-        quillon::jet::writeDatabase(path, quillon::jet::syntheticBoard(o));
-    }
+    static const QString path = quillon::bench::benchBoard(kPins);
     return path;
 }
 

@@ -9,11 +9,9 @@
 
 #include <QApplication>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <string>
 
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include "SurfaceWidget.h"
 #include "SyntheticFace.h"
 #include "interaction/MouseTools.h"
@@ -23,34 +21,6 @@ namespace {
 
 using namespace quillon;
 using namespace quillon::bench;
-
-Synthetic& board(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Synthetic>> boards;
-    auto& b = boards[name];
-    if (!b) {
-        if (name == "200k_fit") b = std::make_unique<Synthetic>(200000);
-        if (name == "32767_fit") b = std::make_unique<Synthetic>(32767);
-        // The same face without the bounds of its runs: a pick tests every record.
-        if (name == "200k_fit_no_runs") {
-            b = std::make_unique<Synthetic>(200000);
-            for (Face* f : {&b->model.board->top, &b->model.board->bottom}) {
-                f->pins.runs().clear();
-                f->parts.runs().clear();
-                f->nails.runs().clear();
-            }
-        }
-    }
-    return *b;
-}
-
-void BM_Clear(benchmark::State& state) {
-    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(qRgb(0, 0, 0));
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
-}
 
 // A point beside the board (every run of records lies away from it) and one amid its pins,
 // half-way between two of a row.
@@ -69,7 +39,7 @@ Probe amidPins(const Synthetic& b) {
 
 template <class Pick>
 void pickNothing(benchmark::State& state, Probe at, Pick pick, const char* name = "200k_fit") {
-    Synthetic& b = board(name);
+    Synthetic& b = syntheticFace(name);
     for (auto _ : state) {
         const PickResult picked = pick(b.model, at.x, at.y);
         if (picked.hit) state.SkipWithError("the probe hit a record");
@@ -81,10 +51,10 @@ void BM_ReportPinOrNailAt_200k_OffBoard(benchmark::State& state) {
     pickNothing(state, offBoard(), ReportPinOrNailAt);
 }
 void BM_ReportPinOrNailAt_200k_AmidPins(benchmark::State& state) {
-    pickNothing(state, amidPins(board("200k_fit")), ReportPinOrNailAt);
+    pickNothing(state, amidPins(syntheticFace("200k_fit")), ReportPinOrNailAt);
 }
 void BM_ReportPinOrNailAt_200k_EveryRecord(benchmark::State& state) {
-    pickNothing(state, amidPins(board("200k_fit")), ReportPinOrNailAt, "200k_fit_no_runs");
+    pickNothing(state, amidPins(syntheticFace("200k_fit")), ReportPinOrNailAt, "200k_fit_no_runs");
 }
 void BM_ReportPartAt_200k_OffBoard(benchmark::State& state) {
     pickNothing(state, offBoard(), ReportPartAt);
@@ -97,10 +67,10 @@ Probe betweenParts(const Synthetic& b) {
     return {float((box.x2 + next.x1) / 2), float((box.y1 + box.y2) / 2)};
 }
 void BM_ReportPartAt_200k_AmidPins(benchmark::State& state) {
-    pickNothing(state, betweenParts(board("200k_fit")), ReportPartAt);
+    pickNothing(state, betweenParts(syntheticFace("200k_fit")), ReportPartAt);
 }
 void BM_ReportPartAt_200k_EveryRecord(benchmark::State& state) {
-    pickNothing(state, betweenParts(board("200k_fit")), ReportPartAt, "200k_fit_no_runs");
+    pickNothing(state, betweenParts(syntheticFace("200k_fit")), ReportPartAt, "200k_fit_no_runs");
 }
 
 // Where the tools' results go: the synthetic face's picture and the widget that shows it.
@@ -123,7 +93,7 @@ private:
 // One move of a right drag, as the window makes it: the band of the last move goes, the new one
 // is drawn over the picture of the press, and the widget paints the picture.
 void bandSteps(benchmark::State& state, const std::string& name) {
-    Synthetic& b = board(name);
+    Synthetic& b = syntheticFace(name);
     b.redraw();
     SurfaceWidget widget(b.picture, nullptr);
     widget.setTwipsGeometry(0, 0, kW, kH);
@@ -148,28 +118,15 @@ void BM_BandStep_32767(benchmark::State& state) {
     bandSteps(state, "32767_fit");
 }
 
-constexpr int kRepetitions = 15;
-#define POINTER_BENCHMARK(name)      \
-    BENCHMARK(name)                  \
-        ->Repetitions(kRepetitions)  \
-        ->ReportAggregatesOnly(true) \
-        ->Unit(benchmark::kMillisecond)
-POINTER_BENCHMARK(BM_Clear);
-POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_OffBoard);
-POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_AmidPins);
-POINTER_BENCHMARK(BM_ReportPinOrNailAt_200k_EveryRecord);
-POINTER_BENCHMARK(BM_ReportPartAt_200k_OffBoard);
-POINTER_BENCHMARK(BM_ReportPartAt_200k_AmidPins);
-POINTER_BENCHMARK(BM_ReportPartAt_200k_EveryRecord);
-POINTER_BENCHMARK(BM_BandStep_200k);
-POINTER_BENCHMARK(BM_BandStep_32767);
+QUILLON_BENCHMARK(BM_ReportPinOrNailAt_200k_OffBoard);
+QUILLON_BENCHMARK(BM_ReportPinOrNailAt_200k_AmidPins);
+QUILLON_BENCHMARK(BM_ReportPinOrNailAt_200k_EveryRecord);
+QUILLON_BENCHMARK(BM_ReportPartAt_200k_OffBoard);
+QUILLON_BENCHMARK(BM_ReportPartAt_200k_AmidPins);
+QUILLON_BENCHMARK(BM_ReportPartAt_200k_EveryRecord);
+QUILLON_BENCHMARK(BM_BandStep_200k);
+QUILLON_BENCHMARK(BM_BandStep_32767);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    return runWithRatios(argc, argv);
-}
+QUILLON_BENCH_MAIN(QApplication)

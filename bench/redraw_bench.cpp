@@ -14,14 +14,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include "SurfaceWidget.h"
 #include "SyntheticFace.h"
 
@@ -30,32 +28,8 @@ namespace {
 using namespace quillon;
 using namespace quillon::bench;
 
-// One board per shape, built once and shared by the benchmarks.
-Synthetic& board(const std::string& name) {
-    static std::map<std::string, std::unique_ptr<Synthetic>> boards;
-    auto& b = boards[name];
-    if (!b) {
-        if (name == "200k_fit") b = std::make_unique<Synthetic>(200000);
-        if (name == "32767_fit") b = std::make_unique<Synthetic>(32767);
-        if (name == "1M_fit") b = std::make_unique<Synthetic>(1000000);
-        // The pins cover 0.9 x 0.9 of the picture: zoom so that about 15,000 stay in view.
-        if (name == "200k_zoomed")
-            b = std::make_unique<Synthetic>(200000, std::sqrt(200000.0 / 15000 / 0.81));
-    }
-    return *b;
-}
-
-void BM_Clear(benchmark::State& state) {
-    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(qRgb(0, 0, 0));
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
-}
-
 void redraw(benchmark::State& state, const std::string& name) {
-    Synthetic& b = board(name);
+    Synthetic& b = syntheticFace(name);
     for (auto _ : state) {
         b.redraw();
         benchmark::DoNotOptimize(b.picture.persistentImage().constBits());
@@ -68,7 +42,7 @@ void redraw(benchmark::State& state, const std::string& name) {
 // The floor the record layout sets: reading the centre and colour of every pin record, with the
 // cull test and nothing drawn.
 void BM_WalkPins_200k(benchmark::State& state) {
-    Synthetic& b = board("200k_fit");
+    Synthetic& b = syntheticFace("200k_fit");
     for (auto _ : state) {
         int drawn = 0;
         const PinRecords& pins = b.model.board->top.pins;
@@ -95,7 +69,7 @@ void BM_Redraw_200k_Zoomed(benchmark::State& state) {
 // spends its time.
 template <int Layer>
 void BM_Layer_200k_Fit(benchmark::State& state) {
-    Synthetic& b = board("200k_fit");
+    Synthetic& b = syntheticFace("200k_fit");
     for (auto _ : state) {
         b.picture.Cls();
         if constexpr (Layer == 0) b.renderer.DrawPins(b.model, b.picture);
@@ -116,7 +90,7 @@ void BM_ClsAndNails_200k_Fit(benchmark::State& state) {
 
 // One step of a left drag: the pan over all arrays, then the redraw; to and fro so the view stays.
 void panSteps(benchmark::State& state, const std::string& name) {
-    Synthetic& b = board(name);
+    Synthetic& b = syntheticFace(name);
     float dx = 45;
     for (auto _ : state) {
         b.pan(dx, -dx / 2);
@@ -128,7 +102,7 @@ void panSteps(benchmark::State& state, const std::string& name) {
 // The walk of a pan alone, which rewrites every coordinate and makes the bounds of the runs and
 // the device places on the way.
 void BM_Pan_200k_Fit(benchmark::State& state) {
-    Synthetic& b = board("200k_fit");
+    Synthetic& b = syntheticFace("200k_fit");
     float dx = 45;
     for (auto _ : state) {
         b.pan(dx, -dx / 2);
@@ -140,7 +114,7 @@ void BM_Pan_200k_Fit(benchmark::State& state) {
 // the floor of any such walk: the plainest rewrite of the same coordinates (pins, boxes, nails;
 // no bounds, no pixels) after the same clear.
 void BM_ClsAndPan_200k_Fit(benchmark::State& state) {
-    Synthetic& b = board("200k_fit");
+    Synthetic& b = syntheticFace("200k_fit");
     float dx = 45;
     for (auto _ : state) {
         b.picture.Cls();
@@ -150,7 +124,7 @@ void BM_ClsAndPan_200k_Fit(benchmark::State& state) {
     }
 }
 void BM_ClsAndPanFloor_200k_Fit(benchmark::State& state) {
-    const Face& face = board("200k_fit").model.board->top;
+    const Face& face = syntheticFace("200k_fit").model.board->top;
     auto pins = face.pins.places();
     auto parts = face.parts.places();
     auto nails = face.nails.places();
@@ -177,7 +151,7 @@ void BM_PanStep_1M_Fit(benchmark::State& state) {
 }
 // The same while another thread keeps the other core busy.
 void BM_PanStep_1M_Fit_OtherCoreBusy(benchmark::State& state) {
-    board("1M_fit");  // built before the other core is taken
+    syntheticFace("1M_fit");  // built before the other core is taken
     std::atomic<bool> stop = false;
     std::thread busy([&] {
         volatile uint64_t n = 0;
@@ -191,7 +165,7 @@ void BM_PanStep_1M_Fit_OtherCoreBusy(benchmark::State& state) {
 // The same step as the window makes it: the board picture's widget paints the new image too
 // (into its backing store; showing that on screen is the display server's part).
 void BM_PanStepShown_200k_Fit(benchmark::State& state) {
-    Synthetic& b = board("200k_fit");
+    Synthetic& b = syntheticFace("200k_fit");
     SurfaceWidget widget(b.picture, nullptr);
     widget.setTwipsGeometry(0, 0, kW, kH);
     widget.show();
@@ -206,74 +180,21 @@ void BM_PanStepShown_200k_Fit(benchmark::State& state) {
     state.counters["widget_px"] = double(widget.width()) * widget.height();
 }
 
-constexpr int kRepetitions = 15;
-BENCHMARK(BM_Clear)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkPins_200k)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redraw_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redraw_32767_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Redraw_200k_Zoomed)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClsAndPins_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClsAndParts_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClsAndNails_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pan_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClsAndPan_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClsAndPanFloor_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanStep_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanStep_1M_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanStep_1M_Fit_OtherCoreBusy)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanStepShown_200k_Fit)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+QUILLON_BENCHMARK(BM_WalkPins_200k);
+QUILLON_BENCHMARK(BM_Redraw_200k_Fit);
+QUILLON_BENCHMARK(BM_Redraw_32767_Fit);
+QUILLON_BENCHMARK(BM_Redraw_200k_Zoomed);
+QUILLON_BENCHMARK(BM_ClsAndPins_200k_Fit);
+QUILLON_BENCHMARK(BM_ClsAndParts_200k_Fit);
+QUILLON_BENCHMARK(BM_ClsAndNails_200k_Fit);
+QUILLON_BENCHMARK(BM_Pan_200k_Fit);
+QUILLON_BENCHMARK(BM_ClsAndPan_200k_Fit);
+QUILLON_BENCHMARK(BM_ClsAndPanFloor_200k_Fit);
+QUILLON_BENCHMARK(BM_PanStep_200k_Fit);
+QUILLON_BENCHMARK(BM_PanStep_1M_Fit);
+QUILLON_BENCHMARK(BM_PanStep_1M_Fit_OtherCoreBusy);
+QUILLON_BENCHMARK(BM_PanStepShown_200k_Fit);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    return runWithRatios(argc, argv);
-}
+QUILLON_BENCH_MAIN(QApplication)

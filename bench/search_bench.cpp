@@ -10,17 +10,15 @@
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "RatioReporter.h"
+#include "BenchBoards.h"
+#include "BenchMain.h"
 #include "boardfile/BoardLoader.h"
-#include "jet/JetWriter.h"
-#include "jet/SyntheticBoard.h"
 #include "model/ViewTransform.h"
 #include "search/NailNetSearch.h"
 #include "search/PinPartSearch.h"
@@ -29,24 +27,14 @@ namespace {
 
 using namespace quillon;
 
-constexpr int kPictureWidthPx = 1920;
-constexpr int kPictureHeightPx = 1000;
-constexpr float kW = kPictureWidthPx * 15.0f;  // twips at 96 dpi
-constexpr float kH = kPictureHeightPx * 15.0f;
+using namespace quillon::bench;
 constexpr int kPins = 200000;
 
 // The board as a load leaves it, read once from the file load_bench measures.
 const BoardModel& loadedBoard() {
     static const std::unique_ptr<BoardModel> model = [] {
-        QTemporaryDir dir;
-        jet::SyntheticBoardOptions o;
-        o.pins = kPins;
-        o.parts = kPins / 50;
-        o.nails = kPins * 17 / 200;
-        const QString path = dir.filePath(QStringLiteral("board.qln"));
-        jet::writeDatabase(path, jet::syntheticBoard(o));
         auto m = std::make_unique<BoardModel>();
-        LoadedBoard loaded = loadBoardFile(path, kW, kH, m->settings);
+        LoadedBoard loaded = loadBoardFile(benchBoard(kPins), kW, kH, m->settings);
         m->board = std::move(loaded.board);
         m->view = loaded.view;
         return m;
@@ -85,15 +73,6 @@ void showWithoutRedraw(BoardModel& m, const SearchOutcome& r) {
     if (r.show == SearchOutcome::Show::Centre) bringIntoView(m, r.found, kW, kH);
     if (r.show == SearchOutcome::Show::Fit)
         applyViewSteps(*m.board, m.view, fitSteps(m.view, kW, kH));
-}
-
-void BM_Clear(benchmark::State& state) {
-    QImage image(kPictureWidthPx, kPictureHeightPx, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(qRgb(0, 0, 0));
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
 }
 
 void BM_FindPin_NearTheEnd(benchmark::State& state) {
@@ -183,26 +162,19 @@ void BM_Floor_ReadPinInfos(benchmark::State& state) {
     }
 }
 
-constexpr int kRepetitions = 15;
-#define QUILLON_BENCH(fn)            \
-    BENCHMARK(fn)                    \
-        ->Repetitions(kRepetitions)  \
-        ->ReportAggregatesOnly(true) \
-        ->Unit(benchmark::kMillisecond)
-QUILLON_BENCH(BM_Clear);
-QUILLON_BENCH(BM_FindPin_NearTheEnd);
-QUILLON_BENCH(BM_FindPart_OnNoFace);
-QUILLON_BENCH(BM_FindNail_OneMissing);
-QUILLON_BENCH(BM_FindNet_Largest);
-QUILLON_BENCH(BM_Escape_AfterLargestNet);
-QUILLON_BENCH(BM_Floor_OneViewWalk);
-QUILLON_BENCH(BM_Floor_ReadPinInfos);
+QUILLON_BENCHMARK(BM_FindPin_NearTheEnd);
+QUILLON_BENCHMARK(BM_FindPart_OnNoFace);
+QUILLON_BENCHMARK(BM_FindNail_OneMissing);
+QUILLON_BENCHMARK(BM_FindNet_Largest);
+QUILLON_BENCHMARK(BM_Escape_AfterLargestNet);
+QUILLON_BENCHMARK(BM_Floor_OneViewWalk);
+QUILLON_BENCHMARK(BM_Floor_ReadPinInfos);
+
+// Read before anything is timed.
+void readTheBoard() {
+    loadedBoard();
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    loadedBoard();  // read before anything is timed
-    return quillon::bench::runWithRatios(argc, argv);
-}
+QUILLON_BENCH_MAIN(QGuiApplication, readTheBoard)
