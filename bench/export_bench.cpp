@@ -21,30 +21,16 @@
 #include "export/ExportScene.h"
 #include "export/PictureFile.h"
 #include "export/RasterPicture.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 namespace {
 
 using namespace quillon;
 
-struct QuietWindow : WindowInterface {
-    void showMessage(const QString&, MessageIcon) override {}
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void setStatusText(const QString&) override {}
-    void setCaption(const QString&) override {}
-    void setFaceLabel(const QString&) override {}
-    void setNavigatorVisible(bool) override {}
-    bool navigatorVisible() const override { return true; }
-    void enableBoardCommands() override {}
-    void setBusy(bool) override {}
-    void focusBoardPicture() override {}
-    void surfacesChanged() override {}
-    PrintOutcome printPage(const QString&, const PageDrawing&) override { return {}; }
-};
-
 // The 200,000-pin board loaded as the window loads it when maximised: 1920 x 1000 pixels.
 struct Loaded {
-    QuietWindow window;
+    RecordingWindow window;
     Viewer viewer{window};
     Loaded() {
         setLook(viewer.picture(), boardPictureLook(qRgb(0, 0, 0)));

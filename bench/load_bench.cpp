@@ -32,6 +32,7 @@
 
 #include "BenchBoards.h"
 #include "boardfile/BoardError.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 extern char** environ;
@@ -39,23 +40,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct QuietWindow : quillon::WindowInterface {
-    void showMessage(const QString&, quillon::MessageIcon) override {}
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void setStatusText(const QString&) override {}
-    void setCaption(const QString&) override {}
-    void setFaceLabel(const QString&) override {}
-    void setNavigatorVisible(bool) override {}
-    bool navigatorVisible() const override { return true; }
-    void enableBoardCommands() override {}
-    void setBusy(bool) override {}
-    void focusBoardPicture() override {}
-    void surfacesChanged() override {}
-    quillon::PrintOutcome printPage(const QString&, const quillon::PageDrawing&) override {
-        return {};
-    }
-};
 
 // Processor time of this process and its reaped children, in nanoseconds.
 long long cpuNs() {
@@ -73,7 +57,7 @@ long long cpuNs() {
 // time, or fails.
 int runChild(int argc, char** argv, const char* file) {
     QGuiApplication app(argc, argv);
-    QuietWindow window;
+    quillon::RecordingWindow window;
     quillon::Viewer viewer(window);
     viewer.picture().setOuterSize(28800, 15000);  // 1920 x 1000 pixels at 96 dpi
     viewer.navigator().setOuterSize(28800 / 7.f, 15000 / 7.f);

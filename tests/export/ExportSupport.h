@@ -13,10 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "FakeWindow.h"
 #include "TestBoards.h"
 #include "display/PictureLook.h"
 #include "export/PageCommands.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 namespace quillon::test {
@@ -25,7 +25,7 @@ namespace quillon::test {
 // page drawn on paper of the given size at 100 dpi, the export's choice.
 struct FakePages : PageWindow {
     bool previewPrints = false;
-    QImage previewed;  // the page the preview showed, as FakeWindow draws a printed one
+    QImage previewed;  // the page the preview showed, as RecordingWindow draws a printed one
     int previews = 0;
     bool previewPage(const QString&, const PageDrawing& draw) override {
         ++previews;
@@ -70,7 +70,7 @@ struct FakePages : PageWindow {
 
 // A viewer with the window's board picture (900 x 600 pixels) on a board written for the test.
 struct ExportFixture {
-    FakeWindow window;
+    RecordingWindow window;
     FakePages pages;
     Viewer viewer{window};
     PageCommands commands{viewer, window, pages, [] { return QDate(2024, 5, 1); }};

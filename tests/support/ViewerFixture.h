@@ -4,13 +4,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FakeWindow.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 namespace quillon::test {
 
 struct ViewerFixture {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer{window};
     QTemporaryDir dir;
     explicit ViewerFixture(float W = 900, float H = 600) {

@@ -9,9 +9,9 @@
 
 #include "BoardBuilder.h"
 #include "FakeReader.h"
-#include "FakeWindow.h"
 #include "TestBoards.h"
 #include "ViewerFixture.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -51,7 +51,7 @@ TEST(BackgroundLoad, OpensLikeOpenBoard) {
     EXPECT_EQ(f.window.messageTexts(), sync.window.messageTexts());  // the two notices
     EXPECT_EQ(f.window.caption, path);
     EXPECT_EQ(f.viewer.boardPath(), path);
-    EXPECT_TRUE(f.window.enabled);
+    EXPECT_TRUE(f.window.commandsEnabled);
     EXPECT_EQ(f.viewer.model().view.zoomScale, sync.viewer.model().view.zoomScale);
     EXPECT_EQ(pinAt(f.board(), Side::Top, 1).x, pinAt(sync.board(), Side::Top, 1).x);
     EXPECT_EQ(f.viewer.picture().copyImage(), sync.viewer.picture().copyImage());

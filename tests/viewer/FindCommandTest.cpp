@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "BoardBuilder.h"
-#include "FakeWindow.h"
 #include "TestBoards.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -19,7 +19,7 @@ using FindBoxes = std::array<QString, 3>;
 constexpr float kW = 900, kH = 600;
 
 struct Fixture {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer{window};
     QTemporaryDir dir;
     explicit Fixture(const BoardSpec& spec = exampleBoard()) {
@@ -62,7 +62,8 @@ TEST(FindCommands, PromptsShowTheFirstTopFaceRecords) {
     Fixture f;
     f.viewer.FindPart();
     f.viewer.FindNet();
-    f.window.findAnswers = {FindBoxes{}, FindBoxes{}};
+    f.window.findAnswers = {QStringList{QString(), QString(), QString()},
+                            QStringList{QString(), QString(), QString()}};
     f.viewer.FindPin();
     f.viewer.FindNail();
     ASSERT_EQ(f.window.prompts.size(), 4u);
@@ -117,7 +118,7 @@ TEST(FindCommands, AHitOnTheHiddenFaceTurnsZoomsAndCentres) {
     EXPECT_GT(f.window.surfaceUpdates, updates);
 
     // A pin on the face shown: no turn, centred at the same scale.
-    f.window.findAnswers = {FindBoxes{QStringLiteral("R1.2"), QString(), QString()}};
+    f.window.findAnswers = {QStringList{QStringLiteral("R1.2"), QString(), QString()}};
     f.viewer.FindPin();
     EXPECT_FALSE(f.model().view.showingTop);
     EXPECT_EQ(f.window.status, QStringLiteral("Part:R1 Number:2 Name:2  Net:N1"));
@@ -130,7 +131,7 @@ TEST(FindCommands, AHitOnTheHiddenFaceTurnsZoomsAndCentres) {
     EXPECT_EQ(f.model().view.zoomScale, 4000);
 
     // A nail on the top face turns back.
-    f.window.findAnswers = {FindBoxes{QStringLiteral("n1"), QStringLiteral("$"), QString()}};
+    f.window.findAnswers = {QStringList{QStringLiteral("n1"), QStringLiteral("$"), QString()}};
     f.viewer.FindNail();
     EXPECT_TRUE(f.model().view.showingTop);
     EXPECT_EQ(f.window.face, QStringLiteral("TOP"));
@@ -140,7 +141,7 @@ TEST(FindCommands, AHitOnTheHiddenFaceTurnsZoomsAndCentres) {
 
 TEST(FindCommands, ACancelledInputBoxChangesNothing) {
     Fixture f;
-    f.window.findAnswers = {FindBoxes{QStringLiteral("U1.2"), QString(), QString()}};
+    f.window.findAnswers = {QStringList{QStringLiteral("U1.2"), QString(), QString()}};
     f.viewer.FindPin();
     const QString status = f.window.status;
     const auto before = coordinates(f.board());
@@ -206,11 +207,11 @@ TEST(FindCommands, ANetIsMarkedOnBothFacesAndTheBoardFittedUnturned) {
 }
 
 TEST(Keys, BeforeALoadNothingActs) {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer(window);
     viewer.picture().setOuterSize(kW, kH);
     for (int k = 0; k <= int(Key::KeypadMinus); ++k) viewer.KeyDown(Key(k));
-    EXPECT_FALSE(window.navVisible);
+    EXPECT_FALSE(window.navigatorShown);
     EXPECT_TRUE(window.prompts.empty());
     EXPECT_EQ(window.surfaceUpdates, 0);
     EXPECT_FALSE(viewer.model().loaded());
@@ -234,7 +235,7 @@ TEST(Keys, ArrowsPanByATenthOfThePicture) {
 }
 
 TEST(Keys, ATenthOfAnOddWidthInSinglePrecision) {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer(window);
     viewer.picture().setOuterSize(8895, 6135);
     viewer.navigator().setOuterSize(8895 / 6.f, 6135 / 6.f);
@@ -260,11 +261,11 @@ TEST(Keys, ZoomTurnRotateFitAndTheNavigator) {
     EXPECT_EQ(f.window.surfaceUpdates, updates);
 
     // F3 shows or hides the navigator and redraws nothing.
-    ASSERT_TRUE(f.window.navVisible);
+    ASSERT_TRUE(f.window.navigatorShown);
     f.viewer.KeyDown(Key::F3);
-    EXPECT_FALSE(f.window.navVisible);
+    EXPECT_FALSE(f.window.navigatorShown);
     f.viewer.KeyDown(Key::F3);
-    EXPECT_TRUE(f.window.navVisible);
+    EXPECT_TRUE(f.window.navigatorShown);
     EXPECT_EQ(f.window.surfaceUpdates, updates);
 
     f.viewer.KeyDown(Key::Space);

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "FakeWindow.h"
 #include "TestBoards.h"
 #include "interaction/PointerGesture.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -17,7 +17,7 @@ namespace {
 
 // The example board in a picture of 8,895 x 6,135 twips.
 struct Fixture {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer{window};
     QTemporaryDir dir;
     Fixture() {

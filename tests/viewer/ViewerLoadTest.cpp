@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 
 #include "BoardBuilder.h"
-#include "FakeWindow.h"
 #include "PixelProbe.h"
 #include "TestBoards.h"
 #include "ViewerFixture.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -41,8 +41,8 @@ TEST(LoadBoard, ReplacesTheShownBoardAndEnablesTheCommands) {
     EXPECT_TRUE(m.view.showingTop);
     EXPECT_EQ(f.window.caption, path);
     EXPECT_EQ(f.window.face, QStringLiteral("TOP"));
-    EXPECT_TRUE(f.window.navVisible);
-    EXPECT_TRUE(f.window.enabled);
+    EXPECT_TRUE(f.window.navigatorShown);
+    EXPECT_TRUE(f.window.commandsEnabled);
     EXPECT_TRUE(f.window.focused);
     EXPECT_EQ(f.window.busyDepth, 0);
     EXPECT_GE(f.window.busyCalls, 2);
@@ -77,7 +77,7 @@ TEST(LoadBoard, NoticesAreErrorMessagesAndTheBoardIsShown) {
                                                     QStringLiteral("No fond the Bottom nail")}));
     for (const auto& m : f.window.messages) EXPECT_EQ(m.icon, MessageIcon::Error);
     EXPECT_EQ(f.board().bottom.pins.size(), 1u);
-    EXPECT_TRUE(f.window.enabled);
+    EXPECT_TRUE(f.window.commandsEnabled);
 }
 
 // The notices of empty results are data of the load: shown once it has succeeded, while the board
@@ -171,8 +171,8 @@ TEST(LoadBoard, AFailedFirstLoadIsReportedAndLeavesTheWindowEmpty) {
         EXPECT_TRUE(f.window.messages[0].text.contains(path));
         EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);
         EXPECT_FALSE(f.viewer.model().loaded());
-        EXPECT_FALSE(f.window.enabled);
-        EXPECT_FALSE(f.window.navVisible);
+        EXPECT_FALSE(f.window.commandsEnabled);
+        EXPECT_FALSE(f.window.navigatorShown);
         EXPECT_EQ(f.window.caption, QStringLiteral("No Image"));
         EXPECT_EQ(f.window.busyDepth, 0);
     }

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "FakeWindow.h"
 #include "PagePixels.h"
 #include "TestBoards.h"
 #include "print/PrintPage.h"
 #include "print/PrintedBoard.h"
+#include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
 using namespace quillon;
@@ -22,7 +22,7 @@ constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kDarkGrey = 0x808080;
 
 struct Fixture {
-    FakeWindow window;
+    RecordingWindow window;
     Viewer viewer{window};
     QTemporaryDir dir;
     QString path;

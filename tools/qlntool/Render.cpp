@@ -87,7 +87,7 @@ int runRender(const QStringList& args) {
     PageCommands pages(viewer, window, window);
     setUpScriptPictures(viewer, picture.first, picture.second);
     if (!viewer.openBoard(file)) {
-        std::fprintf(stderr, "qlntool render: %s\n", qPrintable(window.messages.value(0)));
+        std::fprintf(stderr, "qlntool render: %s\n", qPrintable(window.messageTexts().value(0)));
         return kExitFailure;
     }
     RunContext context{viewer, window, pages};
@@ -106,7 +106,7 @@ int runRender(const QStringList& args) {
                                                {QStringLiteral("height"), pixels.height()}}},
         {QStringLiteral("face"),
          faceLabel(choice.request.face.value_or(viewer.model().view.side()))},
-        {QStringLiteral("messages"), QJsonArray::fromStringList(window.messages)}});
+        {QStringLiteral("messages"), QJsonArray::fromStringList(window.messageTexts())}});
     return 0;
 }
 

@@ -74,14 +74,14 @@ int runRun(const QStringList& args) {
         const QJsonObject board = boardJson(*m.board, m.view);
         for (auto it = board.begin(); it != board.end(); ++it) out.insert(it.key(), it.value());
     } else {
-        out.insert(QStringLiteral("error"), window.messages.value(0));
+        out.insert(QStringLiteral("error"), window.messageTexts().value(0));
     }
     out.insert(QStringLiteral("status"), window.status);
     out.insert(QStringLiteral("notice"), window.notice);
     out.insert(QStringLiteral("marks"), marksJson(viewer.model().marks));
     out.insert(QStringLiteral("nailDetail"), nailDetailJson(window.nailDetail));
     out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);
-    out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(window.messages));
+    out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(window.messageTexts()));
     printJson(out);
     return loaded ? 0 : kExitFailure;
 }

@@ -68,8 +68,8 @@ void pressKey(RunContext& c, QStringView argument) {
         if (key == Key::C || key == Key::N) answers = inputBoxAnswer(input);
         if (key == Key::A || key == Key::P) answers = findDialogAnswer(input);
     }
-    // The window lets keys through only once the board commands are enabled.
-    if (!c.window.commandsEnabled) return;
+    // The window lets keys through only once a board is loaded.
+    if (!c.viewer.model().loaded()) return;
     answered(c, answers, [&] { c.viewer.KeyDown(key); });
 }
 
