@@ -59,10 +59,9 @@ public:
         if (const auto path = loads_.takeCommandLine()) openBoard(*path);
     }
 
-    // The same loads off the user-interface thread, for the window: it keeps painting while the
-    // file is read (LoadJob: the busy pointer, the progress dialog, the outcome shown as
-    // openBoard shows it once the read is over).
-    // openBoard off the user-interface thread. False, doing nothing, while a load runs: a load
+    // openBoard off the user-interface thread, for the window, which keeps painting while the
+    // file is read (LoadJob: the busy pointer, the progress dialog; the outcome is shown as
+    // openBoard shows it once the read is over). False, doing nothing, while a load runs: a load
     // is never started twice.
     bool beginOpenBoard(const QString& path) { return loads_.start(path); }
     // Activate with the command-line board loaded off the user-interface thread; while another
