@@ -48,13 +48,13 @@ void MainWindow::createMenus() {
     // the paper, and the picture as a file.
     QAction* preview =
         addEntry(this, file, bar, "mnuPrintPreview", QStringLiteral("Print Pre&view..."), false);
-    connect(preview, &QAction::triggered, this, [this] { pages_.PrintPreviewCommand(); });
+    connect(preview, &QAction::triggered, this, [this] { pages_.printPreviewCommand(); });
     QAction* fitted =
         addEntry(this, file, bar, "mnuPrintToFit", QStringLiteral("Print to &Fit..."), false);
-    connect(fitted, &QAction::triggered, this, [this] { pages_.PrintToFitCommand(); });
+    connect(fitted, &QAction::triggered, this, [this] { pages_.printToFitCommand(); });
     QAction* picture =
         addEntry(this, file, bar, "mnuExportPicture", QStringLiteral("&Export Picture..."), false);
-    connect(picture, &QAction::triggered, this, [this] { pages_.ExportPictureCommand(); });
+    connect(picture, &QAction::triggered, this, [this] { pages_.exportPictureCommand(); });
     addSeparator(this, file, "mnuFilebar2");
     QAction* exitEntry = addEntry(this, file, bar, "mnuFileExit", QStringLiteral("E&xit"), true);
     connect(exitEntry, &QAction::triggered, this, [] { QApplication::quit(); });

@@ -71,11 +71,11 @@ float BoardRenderer::symbolSize(const BoardModel& model) {
 void BoardRenderer::Redraw(const BoardModel& model, bool showPartNames, DrawingSurface& picture,
                            DrawingSurface& navigator, const std::optional<QImage>& navigatorImage) {
     if (!model.loaded()) return;
-    DrawBoard(model, showPartNames, picture);
+    drawBoard(model, showPartNames, picture);
     DrawNavigator(model.view, navigatorImage, navigator, picture.Width(), picture.Height());
 }
 
-void BoardRenderer::DrawBoard(const BoardModel& model, bool showPartNames,
+void BoardRenderer::drawBoard(const BoardModel& model, bool showPartNames,
                               DrawingSurface& picture) {
     if (!model.loaded()) return;
     picture.setPicture(std::nullopt);  // a redraw removes any background picture

@@ -20,7 +20,7 @@ public:
                 DrawingSurface& navigator, const std::optional<QImage>& navigatorImage);
     // Redraw's part in the board picture, without the navigator: the background picture
     // dropped, the picture cleared and the four layers drawn. Exported pictures are drawn so.
-    void DrawBoard(const BoardModel& model, bool showPartNames, DrawingSurface& picture);
+    void drawBoard(const BoardModel& model, bool showPartNames, DrawingSurface& picture);
 
     // The four layers, in the order Redraw draws them.
     static void DrawOutline(const std::vector<OutlinePoint>& outline, DrawingSurface& picture);

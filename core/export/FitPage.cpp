@@ -62,7 +62,7 @@ QString fitTitleText(const FitTitle& title, float size) {
            QStringLiteral("%1 board units per cm").arg(locale.toString(unitsPerCm, 'g', 3));
 }
 
-void PrintFitPage(QPainter& painter, const PrintedBoard& board, const FitTitle& title,
+void printFitPage(QPainter& painter, const PrintedBoard& board, const FitTitle& title,
                   bool partNames) {
     const QPaintDevice* device = painter.device();
     const double toX = twipsToPixels(1, device->logicalDpiX());

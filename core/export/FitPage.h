@@ -42,7 +42,7 @@ QString fitTitleText(const FitTitle& title, float size);
 
 // Draws the page onto a painter whose origin is the corner of the printable area, at the
 // device's resolution, as PrintPage does. The painter is left as it was.
-void PrintFitPage(QPainter& painter, const PrintedBoard& board, const FitTitle& title,
+void printFitPage(QPainter& painter, const PrintedBoard& board, const FitTitle& title,
                   bool partNames);
 
 }  // namespace quillon

@@ -17,19 +17,19 @@ PageCommands::PageCommands(const Viewer& viewer, WindowInterface& window, PageWi
                            std::function<QDate()> today)
     : viewer_(viewer), window_(window), pages_(pages), today_(std::move(today)) {}
 
-void PageCommands::PrintPreviewCommand() {
+void PageCommands::printPreviewCommand() {
     if (!viewer_.model().loaded()) return;
     const PrintedBoard board = printedBoardOf(viewer_.model());
-    const std::optional<float> s = AskPrintSize(window_, board);
+    const std::optional<float> s = askPrintSize(window_, board);
     if (!s) return;
     const PageDrawing draw = [&board, size = *s](QPainter& painter) {
         drawPrintedPage(painter, board, size);
     };
     if (!pages_.previewPage(viewer_.boardPath(), draw)) return;
-    ShowPrintOutcome(window_, window_.printPage(viewer_.boardPath(), draw));
+    showPrintOutcome(window_, window_.printPage(viewer_.boardPath(), draw));
 }
 
-void PageCommands::PrintToFitCommand() {
+void PageCommands::printToFitCommand() {
     const BoardModel& model = viewer_.model();
     if (!model.loaded()) return;
     const PrintedBoard board = printedBoardOf(model);
@@ -37,8 +37,8 @@ void PageCommands::PrintToFitCommand() {
                          model.view.zoomScale};
     const PrintOutcome outcome = pages_.printFitted(
         viewer_.boardPath(), fitsLandscape(board), viewer_.showPartNames(),
-        [&](QPainter& painter, bool partNames) { PrintFitPage(painter, board, title, partNames); });
-    ShowPrintOutcome(window_, outcome);
+        [&](QPainter& painter, bool partNames) { printFitPage(painter, board, title, partNames); });
+    showPrintOutcome(window_, outcome);
 }
 
 PictureChoice PageCommands::suggestedPicture() const {
@@ -53,17 +53,17 @@ PictureChoice PageCommands::suggestedPicture() const {
     return choice;
 }
 
-QString PageCommands::ExportPicture(const PictureChoice& choice) const {
+QString PageCommands::exportPicture(const PictureChoice& choice) const {
     const ExportScene scene(viewer_.model(), viewer_.picture(), choice.request);
     return writePicture(choice.file, scene, lookOf(viewer_.picture()), viewer_.showPartNames());
 }
 
-void PageCommands::ExportPictureCommand() {
+void PageCommands::exportPictureCommand() {
     if (!viewer_.model().loaded()) return;
     const std::optional<PictureChoice> choice = pages_.askPicture(suggestedPicture());
     if (!choice) return;
     window_.setBusy(true);
-    const QString error = ExportPicture(*choice);
+    const QString error = exportPicture(*choice);
     window_.setBusy(false);
     if (!error.isEmpty()) {
         window_.showMessage(error, MessageIcon::Error);

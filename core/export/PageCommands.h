@@ -20,15 +20,15 @@ public:
 
     // The print's size prompt, then the page File > Print prints at that size, previewed; from
     // the preview, Print prints it as File > Print does.
-    void PrintPreviewCommand();
+    void printPreviewCommand();
     // The outline and part boxes of the face shown fitted to the paper chosen in the print
     // dialog (landscape to start with for a board wider than high), under a title line.
-    void PrintToFitCommand();
+    void printToFitCommand();
     // The board picture, or the whole face, as a PNG, SVG or PDF file the user chooses.
-    void ExportPictureCommand();
+    void exportPictureCommand();
 
     // Writes the picture; the empty text when written, else the message for the user.
-    QString ExportPicture(const PictureChoice& choice) const;
+    QString exportPicture(const PictureChoice& choice) const;
     // What the export suggests: a PNG of the view named after the board file, beside it, of the
     // board picture's own pixels.
     PictureChoice suggestedPicture() const;

@@ -12,7 +12,7 @@ QImage renderPicture(const ExportScene& scene, const PictureLook& look, bool sho
     surface.setDevice(scene.logicalDpi(), scene.devicePixelRatio());
     surface.setOuterSize(scene.width(), scene.height());
     BoardRenderer renderer;
-    renderer.DrawBoard(scene.model(), showPartNames, surface);
+    renderer.drawBoard(scene.model(), showPartNames, surface);
     QImage image = surface.copyImage();
     if (image.isNull()) return image;
     // A partial pixel of the outer size counts as a whole one: at most one more each way.

@@ -72,7 +72,7 @@ QString refusal(const SizeReply& size, const QString& reply) {
 
 }  // namespace
 
-std::optional<float> AskPrintSize(WindowInterface& window, const PrintedBoard& board) {
+std::optional<float> askPrintSize(WindowInterface& window, const PrintedBoard& board) {
     const QString reply = window.inputBox(QStringLiteral("Please input size "),
                                           QStringLiteral("Input"), QStringLiteral("2"));
     if (reply.isEmpty()) return std::nullopt;  // cancelled: nothing is printed
@@ -96,7 +96,7 @@ std::optional<float> AskPrintSize(WindowInterface& window, const PrintedBoard& b
     return s;
 }
 
-void ShowPrintOutcome(WindowInterface& window, const PrintOutcome& outcome) {
+void showPrintOutcome(WindowInterface& window, const PrintOutcome& outcome) {
     switch (outcome.result) {
         case PrintOutcome::Result::Sent:
             window.setNoticeText(QStringLiteral("Sent to the printer %1").arg(outcome.detail));
@@ -114,9 +114,9 @@ void ShowPrintOutcome(WindowInterface& window, const PrintOutcome& outcome) {
 
 void Viewer::printCommand() {
     const PrintedBoard board = printedBoardOf(model_);
-    const std::optional<float> s = AskPrintSize(window_, board);
+    const std::optional<float> s = askPrintSize(window_, board);
     if (!s) return;
-    ShowPrintOutcome(window_, window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
+    showPrintOutcome(window_, window_.printPage(boardFile_, [&board, size = *s](QPainter& painter) {
         drawPrintedPage(painter, board, size);
     }));
 }

@@ -12,10 +12,10 @@ struct PrintedBoard;
 // Asks for the size with the print's own prompt ("Please input size ", default 2). The size, or
 // none when the prompt was cancelled or the reply refused (the refusal shown as a message): not a
 // number greater than 0, or so large that the page's lines would lie beyond what a page can take.
-std::optional<float> AskPrintSize(WindowInterface& window, const PrintedBoard& board);
+std::optional<float> askPrintSize(WindowInterface& window, const PrintedBoard& board);
 
 // What became of a page: the printer it was sent to or the file it was saved as in the notice
 // panel (panel 1 keeps the last read-out), a failure as a message, nothing when not printed.
-void ShowPrintOutcome(WindowInterface& window, const PrintOutcome& outcome);
+void showPrintOutcome(WindowInterface& window, const PrintOutcome& outcome);
 
 }  // namespace quillon

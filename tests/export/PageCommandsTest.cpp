@@ -28,7 +28,7 @@ TEST(PrintPreview, ShowsThePagePrintAtThatSizePrintsAndPrintsItWhenAsked) {
     ExportFixture f;
     f.window.answers = {QStringLiteral("1.5")};
     f.pages.previewPrints = true;
-    f.commands.PrintPreviewCommand();
+    f.commands.printPreviewCommand();
     ASSERT_EQ(f.pages.previews, 1);
     ASSERT_EQ(f.window.pagesPrinted, 1);
     EXPECT_EQ(f.window.prompts.at(0).prompt, QStringLiteral("Please input size "));
@@ -52,7 +52,7 @@ TEST(PrintPreview, ClosedOrRefusedPrintsNothing) {
         SCOPED_TRACE(c.reply);
         ExportFixture f;
         f.window.answers = {QString::fromLatin1(c.reply)};
-        f.commands.PrintPreviewCommand();
+        f.commands.printPreviewCommand();
         EXPECT_EQ(f.pages.previews, c.previews);
         EXPECT_EQ(f.window.pagesPrinted, 0);
         EXPECT_EQ(f.window.messages.size(), c.messages);
@@ -68,7 +68,7 @@ TEST(PrintToFit, ThePageHoldsTheWholeOutlineOfAWideAndATallBoard) {
         ExportFixture f(longBoard(wide));
         f.viewer.ZoomInStep();  // the view does not matter: the whole face is printed
         f.viewer.PanBy(2000, 1000);
-        f.commands.PrintToFitCommand();
+        f.commands.printToFitCommand();
         EXPECT_EQ(f.pages.startedLandscape, wide);
         const QImage& page = f.pages.fitted;
         ASSERT_FALSE(page.isNull());
@@ -105,10 +105,10 @@ TEST(PrintToFit, ThePageHoldsTheWholeOutlineOfAWideAndATallBoard) {
 
 TEST(PrintToFit, NamesThePartsWhenAskedAndPrintsNothingWhenCancelled) {
     ExportFixture f(longBoard(true));
-    f.commands.PrintToFitCommand();
+    f.commands.printToFitCommand();
     const QImage plain = f.pages.fitted;
     f.pages.fitNames = true;
-    f.commands.PrintToFitCommand();
+    f.commands.printToFitCommand();
     EXPECT_FALSE(f.pages.offeredNames);  // "Show part Name" not ticked
     // The names in black inside the boxes, beside what the plain page has.
     const QRect title(0, 0, plain.width(), 29);
@@ -123,7 +123,7 @@ TEST(PrintToFit, NamesThePartsWhenAskedAndPrintsNothingWhenCancelled) {
     f.pages.fitCancelled = true;
     f.window.notice.clear();
     const size_t messages = f.window.messages.size();  // the load's notices
-    f.commands.PrintToFitCommand();
+    f.commands.printToFitCommand();
     EXPECT_TRUE(f.pages.offeredNames);
     EXPECT_TRUE(f.window.notice.isEmpty());
     EXPECT_EQ(f.window.messages.size(), messages);
@@ -131,7 +131,7 @@ TEST(PrintToFit, NamesThePartsWhenAskedAndPrintsNothingWhenCancelled) {
 
 TEST(ExportPicture, SuggestsAPngOfTheViewBesideTheBoardAndSaysWhereItWent) {
     ExportFixture f;
-    f.commands.ExportPictureCommand();  // cancelled
+    f.commands.exportPictureCommand();  // cancelled
     ASSERT_TRUE(f.pages.suggested.has_value());
     EXPECT_EQ(f.pages.suggested->file, f.file("example.png"));
     EXPECT_EQ(f.pages.suggested->request.framing, Framing::View);
@@ -140,14 +140,14 @@ TEST(ExportPicture, SuggestsAPngOfTheViewBesideTheBoardAndSaysWhereItWent) {
     EXPECT_TRUE(f.window.notice.isEmpty());
 
     f.pages.choice = PictureChoice{f.file("face.svg"), {Framing::WholeFace, Side::Bottom, {}}};
-    f.commands.ExportPictureCommand();
+    f.commands.exportPictureCommand();
     EXPECT_TRUE(QFile::exists(f.file("face.svg")));
     EXPECT_EQ(f.window.notice,
               QStringLiteral("Saved as ") + QDir::toNativeSeparators(f.file("face.svg")));
     EXPECT_EQ(f.window.busyDepth, 0);
 
     f.pages.choice = PictureChoice{f.file("none/face.pdf"), {}};
-    f.commands.ExportPictureCommand();
+    f.commands.exportPictureCommand();
     ASSERT_EQ(f.window.messages.size(), 1u);
     EXPECT_TRUE(f.window.messages[0].text.startsWith(QStringLiteral("The picture ")));
     EXPECT_EQ(f.window.messages[0].icon, MessageIcon::Error);

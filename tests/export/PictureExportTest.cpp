@@ -112,7 +112,7 @@ TEST(PictureExport, WritesPngFilesAndSaysWhyNot) {
     ExportFixture f;
     const QString png = f.file("board.png");
     const PictureChoice choice{png, {}};
-    EXPECT_EQ(f.commands.ExportPicture(choice), QString());
+    EXPECT_EQ(f.commands.exportPicture(choice), QString());
     QImageReader reader(png);
     EXPECT_EQ(reader.format(), QByteArray("png"));
     EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32), f.viewer.picture().copyImage());
@@ -128,7 +128,7 @@ TEST(PictureExport, WritesPngFilesAndSaysWhyNot) {
     for (const auto& r : refused) {
         SCOPED_TRACE(r.says);
         const QSize huge(20000, 20000);
-        const QString error = f.commands.ExportPicture(
+        const QString error = f.commands.exportPicture(
             {r.file, {Framing::View, std::nullopt, r.file.endsWith(u"huge.png") ? huge : QSize()}});
         EXPECT_TRUE(error.contains(QString::fromLatin1(r.says))) << error.toStdString();
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(r.file)));

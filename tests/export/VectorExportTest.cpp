@@ -47,8 +47,8 @@ TEST(VectorExport, EveryCoordinateOfTheSvgAndPdfPagesIsOnThePage) {
         SCOPED_TRACE(framing == Framing::View ? "view" : "whole face");
         const PictureRequest request{framing, std::nullopt, QSize(1200, 700)};
         const QString svg = f.file("board.svg"), pdf = f.file("board.pdf");
-        ASSERT_EQ(f.commands.ExportPicture({svg, request}), QString());
-        ASSERT_EQ(f.commands.ExportPicture({pdf, request}), QString());
+        ASSERT_EQ(f.commands.exportPicture({svg, request}), QString());
+        ASSERT_EQ(f.commands.exportPicture({pdf, request}), QString());
 
         const SvgCoordinates s = svgCoordinates(svg);
         EXPECT_EQ(s.viewBox, QRectF(0, 0, 1200, 700));
@@ -77,8 +77,8 @@ TEST(VectorExport, TheFilesOpenAndShowWhatThePngShows) {
     f.viewer.ZoomToFit();
     const QRect outline = colourBounds(f.viewer.picture().copyImage(), kOutlineColor);
     const QString svg = f.file("board.svg"), pdf = f.file("board.pdf");
-    ASSERT_EQ(f.commands.ExportPicture({svg, {}}), QString());
-    ASSERT_EQ(f.commands.ExportPicture({pdf, {}}), QString());
+    ASSERT_EQ(f.commands.exportPicture({svg, {}}), QString());
+    ASSERT_EQ(f.commands.exportPicture({pdf, {}}), QString());
 
     const QString svgPng = f.file("svg.png");
     ASSERT_TRUE(opens(QStringLiteral("rsvg-convert"),

@@ -20,7 +20,7 @@ void exportPicture(RunContext& c, QStringView file, Framing framing) {
     choice.file = file.toString();
     choice.request.framing = framing;
     c.window.pictureChoice = choice;
-    c.pages.ExportPictureCommand();
+    c.pages.exportPictureCommand();
     c.window.pictureChoice.reset();
 }
 
@@ -36,7 +36,7 @@ const std::vector<StepKind>& pageStepKinds() {
              c.window.answers.push_back(a.left(comma).toString());
              c.window.previewFile = a.mid(comma + 1).toString();
              c.window.previewPrints = false;
-             c.pages.PrintPreviewCommand();
+             c.pages.printPreviewCommand();
          }},
         // print-fit:FILE.pdf and print-fit-names:FILE.pdf: File > Print to Fit on A4 in the
         // orientation it starts with, without or with the part names, the page written to FILE.
@@ -44,13 +44,13 @@ const std::vector<StepKind>& pageStepKinds() {
          [](RunContext& c, QStringView a) {
              c.window.fitFile = a.toString();
              c.window.fitNames = false;
-             c.pages.PrintToFitCommand();
+             c.pages.printToFitCommand();
          }},
         {"print-fit-names", hasFile,
          [](RunContext& c, QStringView a) {
              c.window.fitFile = a.toString();
              c.window.fitNames = true;
-             c.pages.PrintToFitCommand();
+             c.pages.printToFitCommand();
          }},
         // export-picture:FILE and export-face:FILE: File > Export Picture of the board picture as
         // it stands, or of the whole face shown fitted into it, at the picture's own pixels; the

@@ -93,13 +93,14 @@ int runRender(const QStringList& args) {
     RunContext context{viewer, window, pages};
     for (const PlannedStep& step : *steps) step.kind->run(context, step.argument);
     // The size left out: the board picture's own pixels as the steps leave it.
-    const QString error = pages.ExportPicture(choice);
+    const QString error = pages.exportPicture(choice);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "qlntool render: %s\n", qPrintable(error));
         return kExitFailure;
     }
-    const QSize pixels =
-        choice.request.pixels.isValid() ? choice.request.pixels : viewer.picture().persistentImage().size();
+    const QSize pixels = choice.request.pixels.isValid()
+                             ? choice.request.pixels
+                             : viewer.picture().persistentImage().size();
     printJson(QJsonObject{
         {QStringLiteral("file"), choice.file},
         {QStringLiteral("pixels"), QJsonObject{{QStringLiteral("width"), pixels.width()},
