@@ -168,6 +168,7 @@ LoadedBoard loadBoardFile(const BoardDatabase& db, float W, float H, const Setti
     if (!scale || *scale == 0)
         fail(path, QStringLiteral("the board is too large to fit the picture"));
     view.zoomScale = *scale;
+    view.unitScale = *scale;
     view.centerX *= view.zoomScale;
     view.centerY *= view.zoomScale;
     view.showingTop = true;

@@ -8,7 +8,12 @@
 namespace quillon {
 
 struct ViewState {
-    int32_t zoomScale = 250;  // display units per board unit
+    int32_t zoomScale = 250;  // display units per board unit, rounded at every zoom
+    // Display units per board unit as the stored coordinates stand: the load's scale times the
+    // exact factor of every zoom since. zoomScale holds the rounded product, and the two drift
+    // apart (61 zoomed out by half is 30 for a scale of 30.5); lengths read back in board units
+    // use this one.
+    double unitScale = 250;
     double centerX = 0;       // display centre of the board's extent
     double centerY = 0;
     double boardWidth = 0;  // board units that the picture spans at the last load's fit

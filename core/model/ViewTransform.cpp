@@ -155,6 +155,7 @@ bool ZoomAbout(Board& board, ViewState& view, float factor, float cx, float cy) 
     const double p = double(factor) * view.zoomScale;
     if (p >= kMaxZoomProduct || p <= kMinZoomProduct) return false;
     view.zoomScale = *roundToInt32(p);  // in range by the test above
+    view.unitScale *= double(factor);
     const double f = factor, x0 = cx, y0 = cy;
     forEachPoint(board, view, [=](double& x, double& y) {
         x = x0 + (x - x0) * f;
@@ -215,7 +216,10 @@ void walkSteps(Board& board, ViewState& view, const ViewSteps& s) {
 }  // namespace
 
 void applyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
-    if (steps.zoom) view.zoomScale = *roundToInt32(double(steps.factor) * view.zoomScale);
+    if (steps.zoom) {
+        view.zoomScale = *roundToInt32(double(steps.factor) * view.zoomScale);
+        view.unitScale *= double(steps.factor);
+    }
     if (steps.turn) view.showingTop = !view.showingTop;
     if (steps.turn && steps.zoom) walkSteps<true, true>(board, view, steps);
     if (steps.turn && !steps.zoom) walkSteps<true, false>(board, view, steps);

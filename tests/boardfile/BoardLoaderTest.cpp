@@ -36,6 +36,7 @@ TEST(BoardLoader, WorkedExampleToTheDigit) {
     const LoadedBoard& b = l;
     EXPECT_TRUE(l.notices.isEmpty());
     EXPECT_EQ(b.view.zoomScale, 81);
+    EXPECT_EQ(b.view.unitScale, 81);
     EXPECT_DOUBLE_EQ(b.view.boardWidth, 10);
     EXPECT_DOUBLE_EQ(b.view.boardHeight, 600.0 / 90);
     EXPECT_DOUBLE_EQ(b.view.centerX, 450);

@@ -35,6 +35,7 @@ Model model() {
 
 void expectSame(const Model& a, const Model& b) {
     EXPECT_EQ(a.view.zoomScale, b.view.zoomScale);
+    EXPECT_EQ(a.view.unitScale, b.view.unitScale);
     EXPECT_EQ(a.view.showingTop, b.view.showingTop);
     EXPECT_EQ(a.view.centerX, b.view.centerX);
     EXPECT_EQ(a.view.centerY, b.view.centerY);

@@ -92,9 +92,12 @@ TEST(ViewTransform, ZoomLimitsAreExclusive) {
     for (const auto& c : cases) {
         Model m = loadedModel();
         m.view.zoomScale = c.scale;
+        m.view.unitScale = c.scale;
         const Model before = m;
         EXPECT_EQ(ZoomAbout(m, c.factor, 450, 300), c.accepted) << c.scale;
         EXPECT_EQ(m.view.zoomScale, c.after) << c.scale;
+        // The coordinates' own scale takes the exact factor: 30.5 where zoomScale says 30.
+        EXPECT_EQ(m.view.unitScale, c.accepted ? c.scale * double(c.factor) : c.scale) << c.scale;
         // Refused: nothing moves. Accepted halving: coordinates halve exactly about the point.
         const double expectedX = !c.accepted        ? before.board.top.pins.place(0).x
                                  : c.factor == 0.5f ? 450 + (100 - 450) * 0.5
