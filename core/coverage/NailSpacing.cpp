@@ -45,14 +45,17 @@ public:
         if (pairs_.size() == keep_) bound2_ = pairs_.front().d2;
     }
 
+    // Ordered by the distance as reported, so that pairs whose distances differ in the noise
+    // only come out in record order.
     std::vector<NailPair> sorted() const {
-        std::vector<Entry> entries = pairs_;
-        std::sort(entries.begin(), entries.end());
         std::vector<NailPair> out;
-        out.reserve(entries.size());
-        for (const Entry& e : entries)
+        out.reserve(pairs_.size());
+        for (const Entry& e : pairs_)
             out.push_back({e.face == 0 ? Side::Top : Side::Bottom, e.a, e.b,
                            roundedDistance(std::sqrt(e.d2))});
+        std::sort(out.begin(), out.end(), [](const NailPair& x, const NailPair& y) {
+            return std::tie(x.distance, x.face, x.a, x.b) < std::tie(y.distance, y.face, y.a, y.b);
+        });
         return out;
     }
 

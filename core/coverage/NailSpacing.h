@@ -29,8 +29,8 @@ struct NailPair {
 
 struct NailSpacing {
     SpacingClasses classes;
-    // Closest first; equal distances top face first, then by a and b. Of pairs at exactly the
-    // distance of the last one kept, which are kept is the search's choice.
+    // Closest first; equal distances (as reported) top face first, then by a and b. Of pairs at
+    // the distance of the last one kept, which are kept is the search's choice.
     std::vector<NailPair> closest;
 };
 

@@ -25,6 +25,7 @@ int runDump(const QStringList& args);
 int runLoad(const QStringList& args);
 int runRun(const QStringList& args);
 int runRender(const QStringList& args);
+int runCoverage(const QStringList& args);
 
 inline constexpr Command kCommands[] = {
     {"make", runMake, "DESC.json OUT.qln",
@@ -41,6 +42,10 @@ inline constexpr Command kCommands[] = {
      "[--whole-face] [STEP...]",
      "load the board and carry out the steps as run does, then write the board picture (or the "
      "whole face) as File > Export Picture writes it: PNG, SVG or PDF by the suffix"},
+    {"coverage", runCoverage, "FILE.qln [--json|--csv]",
+     "print the fixture coverage of the board, read as the viewer reads it: nets probed and "
+     "not, nails on no pin's net, how close the nails stand; a readable text by default, JSON "
+     "with --json, one CSV line a net with --csv (qlntool coverage --help says more)"},
     {"synth", runSynth, "--pins N --parts P --nails K [--seed S] [--no-group] OUT.qln",
      "write a synthetic board of the given size (1000 pins, 20 parts, 100 nails and seed 1 when "
      "left out)"},
