@@ -78,12 +78,14 @@ QByteArray netsCsv(const CoverageReport& report) {
     std::vector<const NetCoverage*> byName;
     byName.reserve(report.nets.size());
     for (const NetCoverage& n : report.nets) byName.push_back(&n);
-    std::sort(byName.begin(), byName.end(),
-              [](const NetCoverage* a, const NetCoverage* b) { return a->net < b->net; });
+    std::sort(byName.begin(), byName.end(), [&](const NetCoverage* a, const NetCoverage* b) {
+        return report.name(*a) < report.name(*b);
+    });
     std::vector<QStringList> rows;
     rows.reserve(byName.size());
     for (const NetCoverage* n : byName)
-        rows.push_back({n->net, count(n->pins), count(n->nailsTop), count(n->nailsBottom),
+        rows.push_back({report.name(*n).toString(), count(n->pins), count(n->nailsTop),
+                        count(n->nailsBottom),
                         n->probed() ? QStringLiteral("yes") : QStringLiteral("no")});
     return csvLines({QStringLiteral("net"), QStringLiteral("pins"), QStringLiteral("nails top"),
                      QStringLiteral("nails bottom"), QStringLiteral("probed")},
@@ -94,7 +96,7 @@ QByteArray unprobedNetsCsv(const CoverageReport& report) {
     std::vector<QStringList> rows;
     rows.reserve(report.unprobed.size());
     for (const uint32_t i : report.unprobed)
-        rows.push_back({report.nets[i].net, count(report.nets[i].pins)});
+        rows.push_back({report.name(i).toString(), count(report.nets[i].pins)});
     return csvLines({QStringLiteral("net"), QStringLiteral("pins")}, rows);
 }
 

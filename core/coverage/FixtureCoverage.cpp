@@ -1,83 +1,25 @@
 #include "coverage/FixtureCoverage.h"
 
-#include <QHash>
-#include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
+
+#include "coverage/BoardNets.h"
+#include "coverage/UnprobedOrder.h"
 
 namespace quillon {
 
 namespace {
 
-constexpr int32_t kUnseen = -2;
-constexpr int32_t kNoNet = -1;
-
-// Net numbers by text. A board's text pool gives a text met again a while later a new id, so
-// ids are looked up once each and the texts compared exactly through a hash.
-class NetNumbers {
-public:
-    NetNumbers(const Board& board, std::vector<NetCoverage>& nets)
-        : board_(board), nets_(nets), byId_(board.texts.size(), kUnseen) {}
-
-    // The net of a pin's Net text, made when first met; kNoNet for the empty text.
-    int32_t ofPin(TextId id) {
-        int32_t& n = byId_[id];
-        if (n == kUnseen) {
-            const QString& text = board_.text(id);
-            if (text.isEmpty()) {
-                n = kNoNet;
-            } else {
-                auto it = byText_.constFind(text);
-                if (it == byText_.constEnd()) {
-                    it = byText_.insert(text, static_cast<int32_t>(nets_.size()));
-                    nets_.push_back({text});
-                }
-                n = it.value();
-            }
-        }
-        return n;
-    }
-
-    // The net a nail's NetName names, once every pin has been met; kNoNet when no pin's.
-    int32_t ofNail(TextId id) {
-        int32_t& n = byId_[id];
-        if (n == kUnseen) n = byText_.value(board_.text(id), kNoNet);
-        return n;
-    }
-
-private:
-    const Board& board_;
-    std::vector<NetCoverage>& nets_;
-    std::vector<int32_t> byId_;
-    QHash<QString, int32_t> byText_;
-};
-
-void countPins(const PinRecords& pins, bool skipBothFaces, NetNumbers& numbers,
-               CoverageReport& report) {
-    if (pins.isPlaceholder()) return;
-    for (const PinInfo& info : pins.infos()) {
-        // A pin of Layer 0 is listed on both faces: counted with the top face's.
-        if (skipBothFaces && info.layer == 0) continue;
-        ++report.pins;
-        const int32_t n = numbers.ofPin(info.net);
-        if (n >= 0) ++report.nets[n].pins;
-    }
-}
-
-void countNails(const Board& board, Side side, NetNumbers& numbers, CoverageReport& report) {
+void countNails(const Board& board, Side side, BoardNets& nets, CoverageReport& report) {
     const NailRecords& nails = board.face(side).nails;
     if (nails.isPlaceholder()) return;
     const auto& infos = nails.infos();
     for (size_t i = 0; i < infos.size(); ++i) {
         ++report.nails;
-        const int32_t n = numbers.ofNail(infos[i].netName);
-        if (n < 0) {
-            report.orphanNails.push_back({side, static_cast<uint32_t>(i), board.text(infos[i].nail),
-                                          board.text(infos[i].netName)});
-            continue;
-        }
-        NetCoverage& net = report.nets[n];
-        ++(side == Side::Top ? net.nailsTop : net.nailsBottom);
+        if (nets.countNail(infos[i].netName, side) >= 0) continue;
+        report.orphanNails.push_back({side, static_cast<uint32_t>(i), board.text(infos[i].nail),
+                                      board.text(infos[i].netName)});
     }
 }
 
@@ -98,39 +40,48 @@ std::vector<PlanePoint> nailPlaces(const NailRecords& nails, double unitScale) {
 }  // namespace
 
 CoverageReport fixtureCoverage(const Board& board, double unitScale) {
-    CoverageReport report;
-    NetNumbers numbers(board, report.nets);
-    countPins(board.top.pins, false, numbers, report);
-    countPins(board.bottom.pins, true, numbers, report);
-    countNails(board, Side::Top, numbers, report);
-    countNails(board, Side::Bottom, numbers, report);
+    // The spacing of each face reads its nails' places only (the board is not written
+    // meanwhile): each is worked out on a thread of its own while the nets are counted.
+    const auto spacingOf = [&](Side side) {
+        return std::async(std::launch::async, [&board, unitScale, side] {
+            return faceSpacing(nailPlaces(board.face(side).nails, unitScale), side);
+        });
+    };
+    std::future<NailSpacing> top = spacingOf(Side::Top);
+    std::future<NailSpacing> bottom = spacingOf(Side::Bottom);
 
-    for (uint32_t i = 0; i < report.nets.size(); ++i) {
-        const NetCoverage& net = report.nets[i];
-        if (net.nailsTop + net.nailsBottom >= 2) ++report.multiNailNets;
-        if (!net.probed()) {
+    CoverageReport report;
+    BoardNets nets(board);
+    report.pins = nets.pins();
+    countNails(board, Side::Top, nets, report);
+    countNails(board, Side::Bottom, nets, report);
+    const BulkVector<NetTally>& tallies = nets.nets();
+    report.unprobed.reserve(tallies.size());
+    for (uint32_t i = 0; i < tallies.size(); ++i) {
+        const NetTally& t = tallies[i];
+        if (t.nailsTop + t.nailsBottom >= 2) ++report.multiNailNets;
+        if (t.nailsTop + t.nailsBottom == 0) {
             report.unprobed.push_back(i);
             continue;
         }
         ++report.probedNets;
-        if (net.nailsTop == 0)
+        if (t.nailsTop == 0)
             ++report.probedBottomOnly;
-        else if (net.nailsBottom == 0)
+        else if (t.nailsBottom == 0)
             ++report.probedTopOnly;
         else
             ++report.probedBoth;
     }
-    const auto& nets = report.nets;
-    std::sort(report.unprobed.begin(), report.unprobed.end(), [&](uint32_t a, uint32_t b) {
-        if (nets[a].pins != nets[b].pins) return nets[a].pins > nets[b].pins;
-        return nets[a].net < nets[b].net;
-    });
+    report.names = nets.takeNames();
+    report.nets.reserve(tallies.size());
+    for (const NetTally& t : tallies)
+        report.nets.push_back({t.nameStart, t.size, t.pins, t.nailsTop, t.nailsBottom});
+    sortMostPinsFirst(board, tallies, report.unprobed);
 
-    const NailSpacing spacing = nailSpacing(
-        {nailPlaces(board.top.nails, unitScale), nailPlaces(board.bottom.nails, unitScale)});
-    report.spacing = spacing.classes;
-    report.closestPairs.reserve(spacing.closest.size());
-    for (const NailPair& p : spacing.closest) {
+    const NailSpacing found = bothFaces(top.get(), bottom.get());
+    report.spacing = found.classes;
+    report.closestPairs.reserve(found.closest.size());
+    for (const NailPair& p : found.closest) {
         const auto& infos = board.face(p.face).nails.infos();
         report.closestPairs.push_back(
             {p, board.text(infos[p.a].nail), board.text(infos[p.b].nail)});

@@ -17,11 +17,16 @@
 
 #include "coverage/NailSpacing.h"
 #include "model/Board.h"
+#include "model/BulkAllocator.h"
 
 namespace quillon {
 
+// A net's name is read through the report (CoverageReport::name): the names are kept one after
+// the other in one array, copied while each text is at hand; a text of its own for each of the
+// 60,000 nets of the 200,000-pin benchmark board took a quarter of the report's time.
 struct NetCoverage {
-    QString net;
+    uint32_t nameStart = 0;
+    uint32_t nameSize = 0;
     size_t pins = 0;
     size_t nailsTop = 0;
     size_t nailsBottom = 0;
@@ -45,8 +50,8 @@ struct ClosePair {
 struct CoverageReport {
     size_t pins = 0;
     size_t nails = 0;
-    // Every net, in the order its first pin was met (top face first, each face in record order).
-    std::vector<NetCoverage> nets;
+    // Every net, in no particular order.
+    BulkVector<NetCoverage> nets;
     size_t probedNets = 0;
     size_t probedTopOnly = 0;
     size_t probedBottomOnly = 0;
@@ -58,6 +63,13 @@ struct CoverageReport {
     std::vector<OrphanNail> orphanNails;
     SpacingClasses spacing;
     std::vector<ClosePair> closestPairs;  // the kClosestPairs closest, closest first
+
+    BulkVector<char16_t> names;  // every net's name, one after the other
+
+    QStringView name(const NetCoverage& net) const {
+        return QStringView(names.data() + net.nameStart, qsizetype(net.nameSize));
+    }
+    QStringView name(uint32_t net) const { return name(nets[net]); }
 
     // probedNets / nets, 0 when there are no nets.
     double coverage() const { return nets.empty() ? 0 : double(probedNets) / double(nets.size()); }

@@ -20,6 +20,11 @@ double roundedDistance(double d) {
     return std::isfinite(rounded) ? rounded : d;
 }
 
+// Closest first (as reported); equal distances top face first, then by a and b.
+bool reportedOrder(const NailPair& x, const NailPair& y) {
+    return std::tie(x.distance, x.face, x.a, x.b) < std::tie(y.distance, y.face, y.a, y.b);
+}
+
 // The `keep` best pairs met so far, as a heap with the worst on top. Pairs are ordered by
 // distance, then face (top first), then a and b, so equal distances come out in record order.
 class BestPairs {
@@ -53,9 +58,7 @@ public:
         for (const Entry& e : pairs_)
             out.push_back({e.face == 0 ? Side::Top : Side::Bottom, e.a, e.b,
                            roundedDistance(std::sqrt(e.d2))});
-        std::sort(out.begin(), out.end(), [](const NailPair& x, const NailPair& y) {
-            return std::tie(x.distance, x.face, x.a, x.b) < std::tie(y.distance, y.face, y.a, y.b);
-        });
+        std::sort(out.begin(), out.end(), reportedOrder);
         return out;
     }
 
@@ -91,37 +94,45 @@ double spacingBound(double mil) {
     return mil * (1 - kBoundTolerance);
 }
 
-NailSpacing nailSpacing(const std::array<std::vector<PlanePoint>, 2>& topThenBottom, size_t keep) {
+NailSpacing faceSpacing(const std::vector<PlanePoint>& points, Side face, size_t keep) {
     NailSpacing out;
     BestPairs best(keep);
-    std::vector<PointTree> trees;
-    trees.reserve(2);
-    std::array<std::vector<double>, 2> nearest2;
-    for (int face = 0; face < 2; ++face) {
-        const PointTree& tree = trees.emplace_back(topThenBottom[face]);
-        std::vector<double>& near = nearest2[face];
-        near.resize(tree.size());
-        // Each nail's nearest neighbour gives its class, and the pair it makes is a first guess
-        // at the closest pairs, which bounds the search for them below.
-        for (uint32_t i = 0; i < tree.size(); ++i) {
-            const PointTree::Nearest n = tree.nearestTo(i);
-            near[i] = n.distance2;
-            addToClass(out.classes, n.distance2);
-            if (n.index != PointTree::kNone)
-                best.offer(n.distance2, face, std::min(i, n.index), std::max(i, n.index));
-        }
+    const int f = face == Side::Top ? 0 : 1;
+    const PointTree tree(points);
+    // Each nail's nearest neighbour gives its class, and the pair it makes is a first guess at
+    // the closest pairs, which bounds the search for them below.
+    const std::vector<PointTree::Nearest> nearest = tree.nearestOfEach();
+    for (uint32_t i = 0; i < nearest.size(); ++i) {
+        const PointTree::Nearest& n = nearest[i];
+        addToClass(out.classes, n.distance2);
+        if (n.index != PointTree::kNone)
+            best.offer(n.distance2, f, std::min(i, n.index), std::max(i, n.index));
     }
     // A nail can be in a pair nearer than the bound only if its nearest neighbour is.
-    for (int face = 0; face < 2; ++face) {
-        const PointTree& tree = trees[face];
-        for (uint32_t i = 0; i < tree.size(); ++i) {
-            if (!(nearest2[face][i] < best.bound2())) continue;
-            tree.pairsWithin(i, best.bound2(),
-                             [&](uint32_t j, double d2) { best.offer(d2, face, i, j); });
-        }
+    for (uint32_t i = 0; i < nearest.size(); ++i) {
+        if (!(nearest[i].distance2 < best.bound2())) continue;
+        tree.pairsWithin(i, best.bound2(), [&](uint32_t j, double d2) { best.offer(d2, f, i, j); });
     }
     out.closest = best.sorted();
     return out;
+}
+
+NailSpacing bothFaces(const NailSpacing& top, const NailSpacing& bottom, size_t keep) {
+    NailSpacing out;
+    out.classes = {top.classes.atLeast100 + bottom.classes.atLeast100,
+                   top.classes.from75 + bottom.classes.from75,
+                   top.classes.from50 + bottom.classes.from50,
+                   top.classes.below50 + bottom.classes.below50};
+    out.closest.resize(top.closest.size() + bottom.closest.size());
+    std::merge(top.closest.begin(), top.closest.end(), bottom.closest.begin(), bottom.closest.end(),
+               out.closest.begin(), reportedOrder);
+    if (out.closest.size() > keep) out.closest.resize(keep);
+    return out;
+}
+
+NailSpacing nailSpacing(const std::array<std::vector<PlanePoint>, 2>& topThenBottom, size_t keep) {
+    return bothFaces(faceSpacing(topThenBottom[0], Side::Top, keep),
+                     faceSpacing(topThenBottom[1], Side::Bottom, keep), keep);
 }
 
 }  // namespace quillon

@@ -43,9 +43,15 @@ inline constexpr size_t kClosestPairs = 20;
 // 100 mil apart, not 99.99999999999999.
 double spacingBound(double mil);
 
-// The spacing of the nails of both faces, their places in board units (indices as the records'),
-// and the `keep` closest pairs. Distances that are not finite (places at the ends of the double
+// The spacing of the nails of one face, their places in board units (indices as the records'),
+// and its `keep` closest pairs. Distances that are not finite (places at the ends of the double
 // range) are no pair.
+NailSpacing faceSpacing(const std::vector<PlanePoint>& points, Side face,
+                        size_t keep = kClosestPairs);
+// The two faces' together: the classes added up, and the `keep` closest pairs of both.
+NailSpacing bothFaces(const NailSpacing& top, const NailSpacing& bottom,
+                      size_t keep = kClosestPairs);
+// bothFaces of the two faceSpacings.
 NailSpacing nailSpacing(const std::array<std::vector<PlanePoint>, 2>& topThenBottom,
                         size_t keep = kClosestPairs);
 

@@ -27,10 +27,36 @@ void PointTree::build(size_t lo, size_t hi, unsigned depth) {
     build(mid + 1, hi, depth + 1);
 }
 
-PointTree::Nearest PointTree::nearestTo(uint32_t i) const {
-    Nearest best;
-    nearestIn(0, items_.size(), 0, items_[where_[i]], best);
-    return best;
+std::vector<PointTree::Nearest> PointTree::nearestOfEach() const {
+    std::vector<Nearest> out(items_.size());
+    // The leaves are the ranges the build left of kLeaf points or fewer, in order: found again
+    // by the same halving.
+    std::vector<std::pair<size_t, size_t>> leaves;
+    const auto collect = [&](auto&& self, size_t lo, size_t hi) -> void {
+        if (hi - lo <= kLeaf) {
+            leaves.emplace_back(lo, hi);
+            return;
+        }
+        const size_t mid = lo + (hi - lo) / 2;
+        self(self, lo, mid);
+        leaves.emplace_back(mid, mid + 1);
+        self(self, mid + 1, hi);
+    };
+    collect(collect, 0, items_.size());
+    for (const auto& [lo, hi] : leaves) {
+        for (size_t k = lo; k < hi; ++k) {
+            const Item& q = items_[k];
+            Nearest best;
+            for (size_t j = lo; j < hi; ++j) {
+                if (j == k) continue;
+                const double d2 = distance2(items_[j], q);
+                if (d2 < best.distance2) best = {d2, items_[j].index};
+            }
+            nearestIn(0, items_.size(), 0, q, best);
+            out[q.index] = best;
+        }
+    }
+    return out;
 }
 
 void PointTree::nearestIn(size_t lo, size_t hi, unsigned depth, const Item& q,

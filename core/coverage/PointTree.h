@@ -30,8 +30,10 @@ public:
         double distance2 = std::numeric_limits<double>::infinity();  // squared; inf when alone
         uint32_t index = kNone;
     };
-    // The point nearest to point i, other than i itself (another at the same spot is at 0).
-    Nearest nearestTo(uint32_t i) const;
+    // For every point, by point index, the point nearest to it other than itself (another at
+    // the same spot is at 0). Worked in tree order, where each search starts from the bound its
+    // own leaf gives and neighbouring searches read the same memory.
+    std::vector<Nearest> nearestOfEach() const;
 
     // Calls visit(j, distance2) for every point j > i nearer to point i than the square root of
     // bound2, which visit may lower as it goes (a bound of the k best pairs found so far).

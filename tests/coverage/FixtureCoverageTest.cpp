@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "CoverageBoards.h"
 #include "coverage/CoverageText.h"
@@ -21,9 +22,13 @@ struct NetRow {
     size_t pins, top, bottom;
 };
 
+// By name: the report keeps its nets in no particular order.
 std::vector<NetRow> netRows(const CoverageReport& r) {
     std::vector<NetRow> rows;
-    for (const NetCoverage& n : r.nets) rows.push_back({n.net, n.pins, n.nailsTop, n.nailsBottom});
+    for (const NetCoverage& n : r.nets)
+        rows.push_back({r.name(n).toString(), n.pins, n.nailsTop, n.nailsBottom});
+    std::sort(rows.begin(), rows.end(),
+              [](const NetRow& a, const NetRow& b) { return a.net < b.net; });
     return rows;
 }
 
@@ -33,7 +38,7 @@ bool operator==(const NetRow& a, const NetRow& b) {
 
 std::vector<QString> unprobedNames(const CoverageReport& r) {
     std::vector<QString> names;
-    for (const uint32_t i : r.unprobed) names.push_back(r.nets[i].net);
+    for (const uint32_t i : r.unprobed) names.push_back(r.name(i).toString());
     return names;
 }
 
@@ -44,10 +49,10 @@ TEST(FixtureCoverage, HandBoardNetsAndNails) {
     const CoverageReport r = reportOf(loadSpec(dir, handBoard()));
     EXPECT_EQ(r.pins, 11u);  // the Layer 0 pin once
     EXPECT_EQ(r.nails, 10u);
-    // Nets in the order their first pin is met; gnd is a net of its own beside GND.
-    const std::vector<NetRow> expected{{"GND", 2, 2, 1},   {"SIG_A", 2, 1, 0}, {"gnd", 1, 0, 1},
-                                       {"SIG_D", 2, 0, 0}, {"SIG_B", 1, 0, 2}, {"SIG_C", 1, 0, 0},
-                                       {"AAA", 1, 0, 0}};
+    // gnd is a net of its own beside GND.
+    const std::vector<NetRow> expected{{"AAA", 1, 0, 0},   {"GND", 2, 2, 1},   {"SIG_A", 2, 1, 0},
+                                       {"SIG_B", 1, 0, 2}, {"SIG_C", 1, 0, 0}, {"SIG_D", 2, 0, 0},
+                                       {"gnd", 1, 0, 1}};
     EXPECT_EQ(netRows(r), expected);
     EXPECT_EQ(r.probedNets, 4u);
     EXPECT_DOUBLE_EQ(r.coverage(), 4.0 / 7);

@@ -30,7 +30,7 @@ qint64 n(size_t v) {
 QJsonObject coverageJson(const CoverageReport& r) {
     QJsonArray unprobed;
     for (const uint32_t i : r.unprobed)
-        unprobed.append(QJsonObject{{QStringLiteral("net"), r.nets[i].net},
+        unprobed.append(QJsonObject{{QStringLiteral("net"), r.name(i).toString()},
                                     {QStringLiteral("pins"), n(r.nets[i].pins)}});
     QJsonArray orphans;
     for (const OrphanNail& o : r.orphanNails)
@@ -94,7 +94,7 @@ QString coverageText(const QString& path, const CoverageReport& r) {
     lines << QStringLiteral("unprobed nets, most pins first: %1").arg(num(r.unprobed.size()));
     for (const uint32_t i : r.unprobed)
         lines << QStringLiteral("  %1  %2 pin%3")
-                     .arg(shown(r.nets[i].net), num(r.nets[i].pins),
+                     .arg(shown(r.name(i).toString()), num(r.nets[i].pins),
                           r.nets[i].pins == 1 ? QString() : QStringLiteral("s"));
     lines << QString() << QStringLiteral("orphan nails: %1").arg(num(r.orphanNails.size()));
     for (const OrphanNail& o : r.orphanNails)
