@@ -12,18 +12,22 @@
 
 namespace quillon::bench {
 
+// The synthetic board of that many pins the benchmark boards are made from.
+inline jet::SyntheticBoardOptions benchBoardOptions(int pins) {
+    jet::SyntheticBoardOptions o;
+    o.pins = pins;
+    o.parts = std::max(1, pins / 50);  // 200,000 pins: 4,000 parts
+    o.nails = pins * 17 / 200;         // 200,000 pins: 17,000 nails
+    return o;
+}
+
 inline QString benchBoard(int pins) {
     const QByteArray env = qgetenv("QUILLON_BENCH_DIR");
     const QString dir = env.isEmpty() ? QStringLiteral("/tmp/quillon-bench") : QString(env);
     QDir().mkpath(dir);
     const QString path = dir + QStringLiteral("/pins-%1.qln").arg(pins);
-    if (!QFileInfo::exists(path)) {
-        jet::SyntheticBoardOptions o;
-        o.pins = pins;
-        o.parts = std::max(1, pins / 50);  // 200,000 pins: 4,000 parts
-        o.nails = pins * 17 / 200;         // 200,000 pins: 17,000 nails
-        jet::writeDatabase(path, jet::syntheticBoard(o));
-    }
+    if (!QFileInfo::exists(path))
+        jet::writeDatabase(path, jet::syntheticBoard(benchBoardOptions(pins)));
     return path;
 }
 

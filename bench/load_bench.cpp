@@ -12,17 +12,11 @@
 // beside its own program).
 //   scripts/bench-load.sh [REPETITIONS] [NAME=PATH ...]
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,27 +25,16 @@
 #include <vector>
 
 #include "BenchBoards.h"
+#include "FreshProcess.h"
 #include "boardfile/BoardError.h"
 #include "viewer/RecordingWindow.h"
 #include "viewer/Viewer.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Processor time of this process and its reaped children, in nanoseconds.
-long long cpuNs() {
-    long long ns = 0;
-    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
-        rusage u{};
-        getrusage(who, &u);
-        for (const timeval& t : {u.ru_utime, u.ru_stime})
-            ns += (t.tv_sec * 1000000LL + t.tv_usec) * 1000LL;
-    }
-    return ns;
-}
+using quillon::bench::cpuNs;
+using quillon::bench::runProcess;
 
 // One sample, in the child: prints the nanoseconds LoadBoard took, wall-clock and processor
 // time, or fails.
@@ -75,46 +58,6 @@ int runChild(int argc, char** argv, const char* file) {
     benchmark::DoNotOptimize(viewer.picture().persistentImage().constBits());
     std::printf("%lld %lld\n", static_cast<long long>(ns.count()), cpu);
     return 0;
-}
-
-// Runs a program to its end with its standard output in `out` (when given) or discarded.
-bool runProcess(const std::vector<std::string>& args, std::string* out, bool searchPath) {
-    int pipeFds[2] = {-1, -1};
-    if (out && ::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (out)
-        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int error = searchPath
-                          ? posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ)
-                          : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (out) ::close(pipeFds[1]);
-    if (error != 0) {
-        if (out) ::close(pipeFds[0]);
-        return false;
-    }
-    if (out) {
-        char buf[256];
-        for (;;) {
-            const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            out->append(buf, static_cast<size_t>(n));
-        }
-        ::close(pipeFds[0]);
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 std::string boardPath(int pins) {
