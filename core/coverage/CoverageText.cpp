@@ -56,6 +56,19 @@ QString coverageSummary(const CoverageReport& report) {
              coveragePercent(report.probedNets, report.nets.size()));
 }
 
+QStringList coverageFigures(const CoverageReport& r) {
+    const auto n = [](size_t v) { return groupedNumber(qint64(v)); };
+    return {
+        QStringLiteral("Probed from the top only %1, from the bottom only %2, from both faces %3")
+            .arg(n(r.probedTopOnly), n(r.probedBottomOnly), n(r.probedBoth)),
+        QStringLiteral("Nets with two nails or more: %1").arg(n(r.multiNailNets)),
+        QStringLiteral("Pins %1, nails %2").arg(n(r.pins), n(r.nails)),
+        QStringLiteral("Nails by the distance to the nearest nail on the same face: at least "
+                       "100 mil %1, 75 to 100 mil %2, 50 to 75 mil %3, below 50 mil %4")
+            .arg(n(r.spacing.atLeast100), n(r.spacing.from75), n(r.spacing.from50),
+                 n(r.spacing.below50))};
+}
+
 QString faceName(Side side) {
     return side == Side::Top ? QStringLiteral("top") : QStringLiteral("bottom");
 }

@@ -4,6 +4,7 @@
 // ending in CR LF), the same from the window's exports and from qlntool.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "coverage/FixtureCoverage.h"
 
@@ -16,6 +17,10 @@ QString groupedNumber(qint64 n);
 QString coveragePercent(size_t probed, size_t all);
 // "1,234 of 1,300 nets probed (94.9 %)".
 QString coverageSummary(const CoverageReport& report);
+
+// The figures beside the summary, a line each: the faces the nets are probed from, the nets with
+// two nails or more, the pins and nails counted, and the nails by spacing.
+QStringList coverageFigures(const CoverageReport& report);
 
 // "top" or "bottom".
 QString faceName(Side side);

@@ -66,6 +66,7 @@ void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded) {
     window_.enableBoardCommands();
     window_.focusBoardPicture();
     window_.surfacesChanged();
+    window_.boardReplaced();
 }
 
 bool Viewer::openBoard(const QString& path) {

@@ -41,14 +41,21 @@ void Viewer::FindPin() {
 void Viewer::FindNail() {
     if (!model_.loaded()) return;
     const FindBoxes vacant{kVacantNailBox, kVacantNailBox, kVacantNailBox};
-    const FindBoxes typed =
-        window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant);
+    FindNailAnswered(window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant));
+}
+
+void Viewer::FindNailAnswered(const FindBoxes& typed) {
+    if (!model_.loaded()) return;
     showSearchOutcome(searchNails(model_, typed));
 }
 
 void Viewer::FindNet() {
     if (!model_.loaded()) return;
-    const QString typed = window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {});
+    FindNetAnswered(window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {}));
+}
+
+void Viewer::FindNetAnswered(const QString& typed) {
+    if (!model_.loaded()) return;
     showSearchOutcome(searchNet(model_, typed));
 }
 

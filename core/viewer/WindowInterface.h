@@ -74,6 +74,9 @@ public:
     // The nail detail window (frmNailDetail), modeless: made at its first use and kept, filled
     // with detail, shown, and brought forward. A window without it shows nothing.
     virtual void showNailDetail(const NailDetail& detail) { (void)detail; }
+    // A load has replaced the board shown (its last step): what describes the board shown, such
+    // as the fixture coverage window, is made again. A window without such needs nothing.
+    virtual void boardReplaced() {}
 };
 
 }  // namespace quillon

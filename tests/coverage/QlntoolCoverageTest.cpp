@@ -12,6 +12,7 @@
 #include <map>
 
 #include "CoverageBoards.h"
+#include "QlntoolRun.h"
 #include "jet/Description.h"
 
 using namespace quillon;
@@ -210,4 +211,26 @@ TEST(QlntoolCoverage, TextShowsControlCharactersEscaped) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.out.contains('\x1b'));
     EXPECT_TRUE(run.out.contains("EVIL\\x1b[2J"));
+}
+
+// The run steps of the coverage window's entries do what the written searches do when their
+// answers are typed.
+TEST(QlntoolCoverage, RunStepsAreTheWrittenSearches) {
+    QTemporaryDir dir;
+    const QString board = writeBoard(dir, QStringLiteral("hand.qln"), handBoard());
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{"coverage-unprobed:1"}, {"find-net:SIG_D"}},
+        {{"coverage-unprobed:3"}, {"find-net:SIG_C"}},
+        {{"coverage-orphan:3"}, {"find-nail:B5"}},
+        {{"coverage-pair:1"}, {"find-nail:T1|T2"}},
+        {{"coverage-pair:99", "zoom-in"}, {"zoom-in"}},  // past the list's end: nothing
+    };
+    for (const auto& [steps, written] : cases) {
+        const RunResult chosen = qlntoolRun(board, steps);
+        const RunResult typed = qlntoolRun(board, written);
+        ASSERT_EQ(chosen.exitCode, 0) << chosen.errors.toStdString();
+        EXPECT_EQ(chosen.json, typed.json) << steps.join(u' ').toStdString();
+    }
+    for (const char* wrong : {"coverage-pair:0", "coverage-pair:x", "coverage-orphan"})
+        EXPECT_EQ(qlntoolRun(board, {QString::fromLatin1(wrong)}).exitCode, 2) << wrong;
 }

@@ -81,27 +81,18 @@ QString shown(const QString& text) {
 QString coverageText(const QString& path, const CoverageReport& r) {
     QStringList lines;
     const auto num = [](size_t v) { return groupedNumber(qint64(v)); };
-    lines << shown(path) << coverageSummary(r)
-          << QStringLiteral("probed from the top only %1, the bottom only %2, both faces %3")
-                 .arg(num(r.probedTopOnly), num(r.probedBottomOnly), num(r.probedBoth))
-          << QStringLiteral("nets with two nails or more: %1").arg(num(r.multiNailNets))
-          << QStringLiteral("pins %1, nails %2").arg(num(r.pins), num(r.nails)) << QString()
-          << QStringLiteral("nails by the distance to the nearest nail on the same face:")
-          << QStringLiteral("  at least 100 mil  %1").arg(num(r.spacing.atLeast100))
-          << QStringLiteral("  75 to 100 mil     %1").arg(num(r.spacing.from75))
-          << QStringLiteral("  50 to 75 mil      %1").arg(num(r.spacing.from50))
-          << QStringLiteral("  below 50 mil      %1").arg(num(r.spacing.below50)) << QString();
-    lines << QStringLiteral("unprobed nets, most pins first: %1").arg(num(r.unprobed.size()));
+    lines << shown(path) << coverageSummary(r) << coverageFigures(r) << QString();
+    lines << QStringLiteral("Unprobed nets, most pins first: %1").arg(num(r.unprobed.size()));
     for (const uint32_t i : r.unprobed)
         lines << QStringLiteral("  %1  %2 pin%3")
                      .arg(shown(r.name(i).toString()), num(r.nets[i].pins),
                           r.nets[i].pins == 1 ? QString() : QStringLiteral("s"));
-    lines << QString() << QStringLiteral("orphan nails: %1").arg(num(r.orphanNails.size()));
+    lines << QString() << QStringLiteral("Orphan nails: %1").arg(num(r.orphanNails.size()));
     for (const OrphanNail& o : r.orphanNails)
         lines << QStringLiteral("  %1  %2  net %3")
                      .arg(shown(o.nail), faceName(o.face), shown(o.net));
     lines << QString()
-          << QStringLiteral("closest pairs of nails: %1").arg(num(r.closestPairs.size()));
+          << QStringLiteral("Closest pairs of nails: %1").arg(num(r.closestPairs.size()));
     for (const ClosePair& p : r.closestPairs)
         lines << QStringLiteral("  %1 - %2  %3  %4 mil (%5)")
                      .arg(shown(p.a), shown(p.b), faceName(p.pair.face), milText(p.pair.distance),

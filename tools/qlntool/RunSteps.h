@@ -42,6 +42,9 @@ const std::vector<StepKind>& pictureStepKinds();
 // Print Preview, Print to Fit and Export Picture (PageSteps.cpp).
 const std::vector<StepKind>& pageStepKinds();
 
+// An entry of the fixture coverage window's lists chosen (CoverageSteps.cpp).
+const std::vector<StepKind>& coverageStepKinds();
+
 // Every step of the tables above, in the order findStep looks through them.
 std::vector<const StepKind*> allStepKinds();
 
