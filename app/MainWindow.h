@@ -17,6 +17,7 @@ class QLabel;
 
 namespace quillon {
 
+class CoverageWindow;
 class LoadProgress;
 class OncePerFrame;
 class NailDetailWindow;
@@ -37,6 +38,10 @@ public:
     QString noticeText() const;
     // frmNailDetail, none until the first right click on a nail.
     NailDetailWindow* nailDetailWindow() const { return nailDetail_; }
+    // Tools > Fixture Coverage...: the report of the board shown, in its window (made at the
+    // first use and kept); none until then.
+    void showFixtureCoverage();
+    CoverageWindow* coverageWindow() const { return coverage_; }
 
     // WindowInterface
     void showMessage(const QString& text, MessageIcon icon) override;
@@ -59,6 +64,7 @@ public:
     void showLoadProgress(const QString& path) override;
     void loadEnded() override;
     void showNailDetail(const NailDetail& detail) override;
+    void boardReplaced() override;  // MainWindowCoverage.cpp
 
     // PageWindow (MainWindowPages.cpp)
     bool previewPage(const QString& boardFile, const PageDrawing& draw) override;
@@ -101,6 +107,7 @@ private:
     QLabel* noticePanel_ = nullptr;
     QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
     NailDetailWindow* nailDetail_ = nullptr;
+    CoverageWindow* coverage_ = nullptr;
     QImage logo_;
     TwipsRect boardPictureRect_ = kPictureCreated;
     TwipsRect navigatorRect_ = kNavigatorCreated;

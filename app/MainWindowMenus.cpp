@@ -93,6 +93,14 @@ void MainWindow::createMenus() {
         addEntry(this, help, bar, "mnuHelpAbout", QStringLiteral("&About Quillon..."), true);
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 
+    // Beyond the written menus, which stay as they are: Too&ls, as Alt+T is Turn's.
+    QMenu* tools = bar->addMenu(QStringLiteral("Too&ls"));
+    tools->menuAction()->setObjectName(QStringLiteral("mnuTools"));
+    traceWhenShown(*tools, QStringLiteral("menu: Tools"));
+    QAction* coverage = addEntry(this, tools, bar, "mnuToolsCoverage",
+                                 QStringLiteral("&Fixture Coverage..."), false);
+    connect(coverage, &QAction::triggered, this, [this] { showFixtureCoverage(); });
+
     // Copy, in no menu: the read-out of panel 1 to the clipboard, to paste into a report. Ctrl+C
     // is the key table's C (Find Part) whatever is held, so the copy is Ctrl+Insert, or Copy in
     // panel 1's context menu.

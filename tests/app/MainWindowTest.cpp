@@ -37,6 +37,8 @@ const Entry kBar[] = {
     {"mnuZoomout", "Zoom&Out", false, ""}, {"mnuZoomPerfect", "&ZoomPerfect", false, ""},
     {"mnuTurn", "&Turn", false, ""},       {"mnuRotate", "&Rotate", false, ""},
     {"mnuHelp", "&Help", true, ""},
+    // After the written menus: Too&ls (Alt+T is Turn's).
+    {"mnuTools", "Too&ls", true, ""},
 };
 const Entry kFile[] = {
     {"mnuFileOpen", "&Open", true, "Ctrl+O"},
@@ -53,6 +55,9 @@ const Entry kHelp[] = {
     {"mnuHelpContents", "&Contents...", true, "F1"},
     {"mnuHelpBar1", "", true, ""},
     {"mnuHelpAbout", "&About Quillon...", true, ""},
+};
+const Entry kTools[] = {
+    {"mnuToolsCoverage", "&Fixture Coverage...", false, ""},
 };
 
 template <size_t N>
@@ -80,7 +85,8 @@ TEST(MainWindow, StartsEmptyWithOnlyFileAndHelpUsable) {
     const QList<QAction*> bar = w.menuBar()->actions();
     expectEntries(bar, kBar);
     expectEntries(bar[0]->menu()->actions(), kFile);
-    expectEntries(bar.back()->menu()->actions(), kHelp);
+    expectEntries(bar[10]->menu()->actions(), kHelp);
+    expectEntries(bar[11]->menu()->actions(), kTools);
 
     auto* names = w.findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
     auto* right = w.findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));
