@@ -14,7 +14,7 @@ struct ViewState {
     // apart (61 zoomed out by half is 30 for a scale of 30.5); lengths read back in board units
     // use this one.
     double unitScale = 250;
-    double centerX = 0;       // display centre of the board's extent
+    double centerX = 0;  // display centre of the board's extent
     double centerY = 0;
     double boardWidth = 0;  // board units that the picture spans at the last load's fit
     double boardHeight = 0;

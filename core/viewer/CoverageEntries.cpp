@@ -22,15 +22,15 @@ void goToCoverageEntry(Viewer& viewer, const CoverageReport& report, CoverageLis
     if (entry >= coverageEntries(report, list)) return;
     switch (list) {
         case CoverageList::UnprobedNets:
-            viewer.FindNetAnswered(report.name(report.unprobed[entry]).toString());
+            viewer.findNetAnswered(report.name(report.unprobed[entry]).toString());
             return;
         case CoverageList::OrphanNails:
-            viewer.FindNailAnswered(
+            viewer.findNailAnswered(
                 {report.orphanNails[entry].nail, kVacantNailBox, kVacantNailBox});
             return;
         case CoverageList::ClosestPairs: {
             const ClosePair& p = report.closestPairs[entry];
-            viewer.FindNailAnswered({p.a, p.b, kVacantNailBox});
+            viewer.findNailAnswered({p.a, p.b, kVacantNailBox});
             return;
         }
     }

@@ -101,8 +101,8 @@ public:
     void FindNet();
     // FindNail and FindNet with the answer given instead of asked for: the boxes of the find
     // dialog, the input box's text, as typed (normalised as the searches normalise them).
-    void FindNailAnswered(const std::array<QString, 3>& typed);
-    void FindNetAnswered(const QString& typed);
+    void findNailAnswered(const std::array<QString, 3>& typed);
+    void findNetAnswered(const QString& typed);
     // Esc: every pin, nail and part mark of both faces cleared, then Redraw.
     void clearMarksCommand();
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.

@@ -41,20 +41,20 @@ void Viewer::FindPin() {
 void Viewer::FindNail() {
     if (!model_.loaded()) return;
     const FindBoxes vacant{kVacantNailBox, kVacantNailBox, kVacantNailBox};
-    FindNailAnswered(window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant));
+    findNailAnswered(window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant));
 }
 
-void Viewer::FindNailAnswered(const FindBoxes& typed) {
+void Viewer::findNailAnswered(const FindBoxes& typed) {
     if (!model_.loaded()) return;
     showSearchOutcome(searchNails(model_, typed));
 }
 
 void Viewer::FindNet() {
     if (!model_.loaded()) return;
-    FindNetAnswered(window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {}));
+    findNetAnswered(window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {}));
 }
 
-void Viewer::FindNetAnswered(const QString& typed) {
+void Viewer::findNetAnswered(const QString& typed) {
     if (!model_.loaded()) return;
     showSearchOutcome(searchNet(model_, typed));
 }

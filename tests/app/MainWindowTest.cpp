@@ -31,11 +31,16 @@ struct Entry {
 
 // The menu bar as the user first sees it: order, captions, shortcuts and enabled states.
 const Entry kBar[] = {
-    {"mnuFile", "&File", true, ""},        {"mnuFindComponet", "&Componet(Part)", false, ""},
-    {"mnuFindNail", "N&ail", false, ""},   {"mnuFindPin", "&Pin", false, ""},
-    {"mnuFindNet", "&Net", false, ""},     {"mnuZoomin", "Zoom&In", false, ""},
-    {"mnuZoomout", "Zoom&Out", false, ""}, {"mnuZoomPerfect", "&ZoomPerfect", false, ""},
-    {"mnuTurn", "&Turn", false, ""},       {"mnuRotate", "&Rotate", false, ""},
+    {"mnuFile", "&File", true, ""},
+    {"mnuFindComponet", "&Componet(Part)", false, ""},
+    {"mnuFindNail", "N&ail", false, ""},
+    {"mnuFindPin", "&Pin", false, ""},
+    {"mnuFindNet", "&Net", false, ""},
+    {"mnuZoomin", "Zoom&In", false, ""},
+    {"mnuZoomout", "Zoom&Out", false, ""},
+    {"mnuZoomPerfect", "&ZoomPerfect", false, ""},
+    {"mnuTurn", "&Turn", false, ""},
+    {"mnuRotate", "&Rotate", false, ""},
     {"mnuHelp", "&Help", true, ""},
     // After the written menus: Too&ls (Alt+T is Turn's).
     {"mnuTools", "Too&ls", true, ""},
