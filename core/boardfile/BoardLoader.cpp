@@ -157,6 +157,8 @@ LoadedBoard loadBoardFile(const BoardDatabase& db, float W, float H, const Setti
              QStringLiteral("the board has no %1: all its outline points and pins lie on "
                             "one line")
                  .arg(view.boardWidth == 0 ? QStringLiteral("width") : QStringLiteral("height")));
+    view.extentWidth = view.boardWidth;
+    view.extentHeight = view.boardHeight;
     const double rx = W / view.boardWidth;
     const double ry = H / view.boardHeight;
     const auto fit = roundToInt32(ry > rx ? W / view.boardWidth : H / view.boardHeight);

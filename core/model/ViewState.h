@@ -1,6 +1,8 @@
 #pragma once
 // The view of the loaded board: the scale, where the board's centre lies, the face shown, and
 // the picture area of the load-time fit. Every view change updates it with the coordinates.
+// Beside them, what a reload needs to show a board read again in the same view: the board's own
+// size and the quarter turns made since the load.
 #include <cstdint>
 
 #include "model/Records.h"
@@ -19,6 +21,12 @@ struct ViewState {
     double boardWidth = 0;  // board units that the picture spans at the last load's fit
     double boardHeight = 0;
     bool showingTop = false;
+    double extentWidth = 0;  // the board's size in board units (outline, or pins where wider)
+    double extentHeight = 0;
+    // Since the load, the view is the mirror of a turn when the bottom face is shown, then this
+    // many of RotateBoard's quarter turns (a turn after them takes them the other way), besides
+    // its scale and centre.
+    int quarterTurns = 0;
 
     Side side() const { return showingTop ? Side::Top : Side::Bottom; }
 };

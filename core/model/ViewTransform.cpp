@@ -128,6 +128,11 @@ void moveRecords(Set& set, F f, const DeviceMapping* device) {
         moveRecords<false>(set, f, device);
 }
 
+// A mirror after k quarter turns is the mirror first, then k quarter turns the other way.
+int mirroredTurns(int quarterTurns) {
+    return (4 - quarterTurns) % 4;
+}
+
 // Applies f(x, y) to every stored point of both faces, in the fixed walking order, then to the
 // centre; remakes the device places for the board's frame at the view's scale.
 template <typename F>
@@ -221,6 +226,7 @@ void applyViewSteps(Board& board, ViewState& view, const ViewSteps& steps) {
         view.unitScale *= double(steps.factor);
     }
     if (steps.turn) view.showingTop = !view.showingTop;
+    if (steps.turn) view.quarterTurns = mirroredTurns(view.quarterTurns);
     if (steps.turn && steps.zoom) walkSteps<true, true>(board, view, steps);
     if (steps.turn && !steps.zoom) walkSteps<true, false>(board, view, steps);
     if (!steps.turn && steps.zoom) walkSteps<false, true>(board, view, steps);
@@ -249,6 +255,7 @@ void TurnBoard(Board& board, ViewState& view, float W) {
     const double w = W;
     forEachPoint(board, view, [=](double& x, double&) { x = w - x; });
     view.showingTop = !view.showingTop;
+    view.quarterTurns = mirroredTurns(view.quarterTurns);
 }
 
 void RotateBoard(Board& board, ViewState& view) {
@@ -257,6 +264,7 @@ void RotateBoard(Board& board, ViewState& view) {
         x = y;
         y = -oldX;
     });
+    view.quarterTurns = (view.quarterTurns + 1) % 4;
 }
 
 }  // namespace quillon
