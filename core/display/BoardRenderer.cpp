@@ -81,9 +81,10 @@ void BoardRenderer::drawBoard(const BoardModel& model, bool showPartNames,
     picture.setPicture(std::nullopt);  // a redraw removes any background picture
     picture.Cls();
     DrawOutline(model.board->outline, picture);
-    DrawPins(model, picture);
-    DrawParts(model, picture, showPartNames);
-    DrawNails(model, picture);
+    // The View menu's hidden layers are not drawn.
+    if (model.shown.pins) DrawPins(model, picture);
+    if (model.shown.parts) DrawParts(model, picture, showPartNames);
+    if (model.shown.nails) DrawNails(model, picture);
 }
 
 void BoardRenderer::DrawOutline(const std::vector<OutlinePoint>& outline, DrawingSurface& picture) {
@@ -99,9 +100,11 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
     const float h = picture.Height();
     const PaletteIndex base = model.settings.baseColor;
     const Point* last = nullptr;
+    const bool labels = model.shown.labels;
     // A pin in a colour of its own is labelled part.name, starting at its centre, where the
     // circle left the position.
     const auto label = [&](size_t i, float x, float y) {
+        if (!labels) return;
         const PinInfo& info = pins.info(i);
         picture.setCurrentPosition(x, y);
         label_.clear();
@@ -166,10 +169,12 @@ void BoardRenderer::DrawParts(const BoardModel& model, DrawingSurface& picture,
     const PartRecords& parts = board.face(model.view.side()).parts;
     const PaletteTable palette;
     const DrawingSurface::ShapePen pen = picture.shapePen();
+    const bool labels = model.shown.labels;
     // A box is drawn from (x2, y2) to (x1, y1): its name starts at (x1, y1), and the layer's last
     // box leaves the position there.
     const auto name = [&](size_t i, bool lastOfLayer) {
-        const bool named = parts.color(i) != model.settings.partBaseColor || showPartNames;
+        const bool named =
+            labels && (parts.color(i) != model.settings.partBaseColor || showPartNames);
         if (!named && !lastOfLayer) return;
         const Box& box = parts.place(i);
         picture.setCurrentPosition(static_cast<float>(box.x1), static_cast<float>(box.y1));
@@ -203,10 +208,11 @@ void BoardRenderer::DrawNails(const BoardModel& model, DrawingSurface& picture) 
     const double s = symbolSize(model);
     const PaletteTable palette;
     const DrawingSurface::ShapePen pen = picture.shapePen();
+    const bool labels = model.shown.labels;
     // A diamond ends at its top vertex: the name starts there, and the layer's last diamond
     // leaves the position there.
     const auto name = [&](size_t i, bool lastOfLayer) {
-        const bool named = nails.color(i) != model.settings.baseColor;
+        const bool named = labels && nails.color(i) != model.settings.baseColor;
         if (!named && !lastOfLayer) return;
         const Point& at = nails.place(i);
         picture.setCurrentPosition(static_cast<float>(at.x), static_cast<float>(at.y - s));

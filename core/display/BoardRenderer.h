@@ -15,7 +15,8 @@ namespace quillon {
 class BoardRenderer {
 public:
     // Clears the board picture and draws the face that the view shows, then the navigator over
-    // its background. Never changes the model. Does nothing before a board is loaded.
+    // its background. Never changes the model. Does nothing before a board is loaded. The layers
+    // that model.shown hides (pins, part boxes, nails, labels) are left out.
     void Redraw(const BoardModel& model, bool showPartNames, DrawingSurface& picture,
                 DrawingSurface& navigator, const std::optional<QImage>& navigatorImage);
     // Redraw's part in the board picture, without the navigator: the background picture

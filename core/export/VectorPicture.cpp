@@ -13,13 +13,14 @@ namespace {
 
 // The face's layers as BoardRenderer draws them, with the same rules for what is drawn and
 // labelled: pins only with their centre strictly inside the picture, labels only on marked
-// records (and on every part when part names are shown).
+// records (and on every part when part names are shown), and no layer the View menu hides.
 void drawFace(VectorCanvas& canvas, const BoardModel& model, float W, float H, QRgb textColor,
               bool showPartNames) {
     const Board& board = *model.board;
     const Face& face = board.face(model.view.side());
     const Settings& settings = model.settings;
     const double s = BoardRenderer::symbolSize(model);
+    const ShownLayers& shown = model.shown;
 
     canvas.setColor(kOutlineColor);
     const auto& outline = board.outline;
@@ -29,37 +30,37 @@ void drawFace(VectorCanvas& canvas, const BoardModel& model, float W, float H, Q
                         float(outline[i + 1].y));
 
     const PinRecords& pins = face.pins;
-    if (!pins.isPlaceholder()) {
+    if (shown.pins && !pins.isPlaceholder()) {
         for (size_t i = 0; i < pins.size(); ++i) {
             const auto x = static_cast<float>(pins.place(i).x);
             const auto y = static_cast<float>(pins.place(i).y);
             if (!(0 < x && x < W && 0 < y && y < H)) continue;
             canvas.setColor(qbColor(pins.color(i)));
             canvas.circle(x, y, s);
-            if (pins.color(i) == settings.baseColor) continue;
+            if (!shown.labels || pins.color(i) == settings.baseColor) continue;
             const PinInfo& info = pins.info(i);
             canvas.text(x, y, board.text(info.part) + u'.' + board.text(info.name), textColor);
         }
     }
 
     const PartRecords& parts = face.parts;
-    if (!parts.isPlaceholder()) {
+    if (shown.parts && !parts.isPlaceholder()) {
         for (size_t i = 0; i < parts.size(); ++i) {
             const Box& b = parts.place(i);
             canvas.setColor(qbColor(parts.color(i)));
             canvas.box(float(b.x2), float(b.y2), float(b.x1), float(b.y1));
-            if (parts.color(i) != settings.partBaseColor || showPartNames)
+            if (shown.labels && (parts.color(i) != settings.partBaseColor || showPartNames))
                 canvas.text(float(b.x1), float(b.y1), board.text(parts.info(i).name), textColor);
         }
     }
 
     const NailRecords& nails = face.nails;
-    if (!nails.isPlaceholder()) {
+    if (shown.nails && !nails.isPlaceholder()) {
         for (size_t i = 0; i < nails.size(); ++i) {
             const Point& at = nails.place(i);
             canvas.setColor(qbColor(nails.color(i)));
             canvas.diamond(at.x, at.y, s);
-            if (nails.color(i) != settings.baseColor)
+            if (shown.labels && nails.color(i) != settings.baseColor)
                 canvas.text(float(at.x), float(at.y - s), board.text(nails.info(i).nail),
                             textColor);
         }

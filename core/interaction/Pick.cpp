@@ -31,6 +31,24 @@ bool mayBeUnder(const RunBounds& b, float px, float py, double h) {
     return under(left, right, top, bottom, px, py, h);
 }
 
+// The first pin and the first nail under the point on the face shown, of the layers shown.
+struct PinAndNail {
+    std::optional<size_t> pin, nail;
+};
+PinAndNail pinAndNailUnder(const BoardModel& model, float px, float py) {
+    const Face& face = model.board->face(model.view.side());
+    const double h = pickTolerance(model);
+    PinAndNail under;
+    if (model.shown.pins) under.pin = firstUnder(face.pins, px, py, h);
+    if (model.shown.nails) under.nail = firstUnder(face.nails, px, py, h);
+    return under;
+}
+
+std::optional<size_t> partUnder(const BoardModel& model, float px, float py) {
+    if (!model.shown.parts) return std::nullopt;
+    return firstPartUnder(model.board->face(model.view.side()).parts, px, py);
+}
+
 }  // namespace
 
 double pickTolerance(const BoardModel& model) {
@@ -86,21 +104,33 @@ QString partReadOut(const Board& board, const PartRecords& parts, size_t i) {
     return QStringLiteral("Part:") + board.text(parts.info(i).name);
 }
 
+PickResult lookUpAt(const BoardModel& model, float px, float py) {
+    if (!model.loaded()) return {};
+    const Board& board = *model.board;
+    const Face& face = board.face(model.view.side());
+    const PinAndNail under = pinAndNailUnder(model, px, py);
+    if (under.nail) return {true, RecordKind::Nail, nailReadOut(board, face.nails, *under.nail)};
+    if (under.pin) return {true, RecordKind::Pin, pinReadOut(board, face.pins, *under.pin)};
+    if (const auto part = partUnder(model, px, py))
+        return {true, RecordKind::Part, partReadOut(board, face.parts, *part)};
+    return {};
+}
+
 PickResult ReportPinOrNailAt(BoardModel& model, float px, float py) {
     if (!model.loaded()) return {};
     Board& board = *model.board;
     const Side side = model.view.side();
     const Face& face = board.face(side);
-    const double h = pickTolerance(model);
+    const PinAndNail under = pinAndNailUnder(model, px, py);
     PickResult picked;
-    if (const auto pin = firstUnder(face.pins, px, py, h)) {
-        model.marks.togglePick(board, side, RecordKind::Pin, int(*pin), model.settings);
-        picked = {true, RecordKind::Pin, pinReadOut(board, face.pins, *pin)};
+    if (under.pin) {
+        model.marks.togglePick(board, side, RecordKind::Pin, int(*under.pin), model.settings);
+        picked = {true, RecordKind::Pin, pinReadOut(board, face.pins, *under.pin)};
     }
     // Always made, whether or not a pin was hit; a nail's read-out replaces the pin's.
-    if (const auto nail = firstUnder(face.nails, px, py, h)) {
-        model.marks.togglePick(board, side, RecordKind::Nail, int(*nail), model.settings);
-        picked = {true, RecordKind::Nail, nailReadOut(board, face.nails, *nail)};
+    if (under.nail) {
+        model.marks.togglePick(board, side, RecordKind::Nail, int(*under.nail), model.settings);
+        picked = {true, RecordKind::Nail, nailReadOut(board, face.nails, *under.nail)};
     }
     return picked;
 }
@@ -109,7 +139,7 @@ PickResult ReportPartAt(BoardModel& model, float px, float py) {
     if (!model.loaded()) return {};
     Board& board = *model.board;
     const Side side = model.view.side();
-    const auto part = firstPartUnder(board.face(side).parts, px, py);
+    const auto part = partUnder(model, px, py);
     if (!part) return {};
     model.marks.ClearPartMarks(board, model.settings);
     model.marks.mark(board, side, RecordKind::Part, int(*part), model.settings.partPickColor);

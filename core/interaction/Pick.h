@@ -33,6 +33,13 @@ struct PickResult {
     bool operator==(const PickResult&) const = default;
 };
 
+// What a click at (px, py) would read out, looked up without changing any colour or list: the
+// nail's read-out when a nail is under the point, else the pin's, else the part's. The read-out
+// under the pointer.
+PickResult lookUpAt(const BoardModel& model, float px, float py);
+
+// Hidden layers (model.shown) are never hit, here and in the picks below.
+
 // Toggles the first pin and then the first nail under (px, py) on the face shown (the pick
 // colour, or back to the normal colour with every entry of the index taken out of its list).
 // The read-out is the nail's when a nail was hit, else the pin's.
