@@ -33,8 +33,9 @@ std::unique_ptr<BackgroundLoad> LoadJob::make(const QString& path) {
     return load;
 }
 
-bool LoadJob::start(const QString& path) {
+bool LoadJob::start(const QString& path, bool reload) {
     if (running()) return false;
+    reload_ = reload;
     run(make(path));
     return true;
 }
@@ -58,6 +59,7 @@ void LoadJob::startCommandLine() {
     if (!path) return;
     std::unique_ptr<BackgroundLoad> load = std::move(readAhead_);
     if (!load || load->path() != *path) load = make(*path);
+    reload_ = false;
     run(std::move(load));
 }
 
@@ -98,7 +100,7 @@ void LoadJob::finish() {
     end();
     std::optional<LoadFailure> failure;
     if (outcome.board)
-        failure = tryLoadStep(path, [&] { commit_(path, std::move(*outcome.board)); });
+        failure = tryLoadStep(path, [&] { commit_(path, std::move(*outcome.board), reload_); });
     else
         failure = LoadFailure{false, outcome.error};
     window_.setBusy(false);

@@ -23,7 +23,8 @@ class BackgroundLoad;
 class LoadJob {
 public:
     // Shows a board that has been read; throws BoardError, changing nothing, when it cannot.
-    using Commit = std::function<void(const QString& path, LoadedBoard loaded)>;
+    // reload: the load was started as one (start's reload).
+    using Commit = std::function<void(const QString& path, LoadedBoard loaded, bool reload)>;
 
     // The window is told loadStarted, then showLoadProgress when the file's tables are still
     // being read after kProgressDelayMs (or the load is still running after kProgressLateMs: a
@@ -38,8 +39,9 @@ public:
     LoadJob(const LoadJob&) = delete;
     LoadJob& operator=(const LoadJob&) = delete;
 
-    // Starts loading path; false, doing nothing, while a load runs.
-    bool start(const QString& path);
+    // Starts loading path; false, doing nothing, while a load runs. A reload reads the board
+    // shown again, which the commit is told.
+    bool start(const QString& path, bool reload = false);
     // Ends the running load at once: its reader is killed, nothing is committed, no message.
     void cancel();
     bool running() const { return running_ != nullptr; }
@@ -74,6 +76,7 @@ private:
     QString commandLine_;
     bool commandLineMissingTold_ = false;
     std::unique_ptr<BackgroundLoad> running_;    // the load running, if any
+    bool reload_ = false;                        // whether it was started as a reload
     std::unique_ptr<BackgroundLoad> readAhead_;  // the command-line board, read before it loads
     QTimer progressDelay_;
     QElapsedTimer clock_;  // since the running load was started

@@ -34,6 +34,7 @@ public:
     int busyDepth = 0;     // busy pointers shown and not yet taken away
     int busyCalls = 0;
     int surfaceUpdates = 0;
+    QStringList boardsShown;  // every board shown by a load, in order (the recent files)
     std::optional<NailDetail> nailDetail;  // what the nail detail window shows, once shown
     int nailDetailShows = 0;
     // Loads off the user-interface thread: how often each was told, and the files the progress
@@ -85,6 +86,7 @@ public:
     void showLoadProgress(const QString& path) override { progressShown << path; }
     void loadEnded() override { ++loadsEnded; }
     void showNailDetail(const NailDetail& detail) override;
+    void boardShown(const QString& path) override { boardsShown << path; }
 };
 
 }  // namespace quillon

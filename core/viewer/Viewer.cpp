@@ -4,6 +4,7 @@
 #include "boardfile/BoardLoader.h"
 #include "boardfile/BoardPath.h"
 #include "display/Navigator.h"
+#include "files/ReloadView.h"
 #include "model/Rounding.h"
 #include "model/ViewTransform.h"
 #include "viewer/LoadFailure.h"
@@ -28,12 +29,16 @@ private:
 Viewer::Viewer(WindowInterface& window) : window_(window) {}
 
 void Viewer::LoadBoard(const QString& path) {
-    const BusyPointer busy(window_);
-    showLoadedBoard(path,
-                    loadBoardFile(path, picture_.Width(), picture_.Height(), model_.settings));
+    readAndShow(path, false);
 }
 
-void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded) {
+void Viewer::readAndShow(const QString& path, bool reload) {
+    const BusyPointer busy(window_);
+    showLoadedBoard(path, loadBoardFile(path, picture_.Width(), picture_.Height(), model_.settings),
+                    reload);
+}
+
+void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded, bool reload) {
     const float W = picture_.Width();
     // The navigator shows the outline shrunk by a whole number; check it before anything changes.
     const float navWidth = navigator_.Width();
@@ -46,14 +51,22 @@ void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded) {
 
     // Everything has been read. The notices of empty results first, then the shown board is
     // replaced in one step.
+    const bool keepView = reload && model_.loaded() && keepsView(model_.view, loaded.view);
+    const ViewState shownView = model_.view;
     for (const QString& notice : loaded.notices) window_.showMessage(notice, MessageIcon::Error);
     model_.board = std::move(loaded.board);
     model_.view = loaded.view;
+    // The navigator's background shows the outline as the load framed it.
+    std::vector<OutlinePoint> framedOutline;
+    if (keepView) {
+        framedOutline = model_.board->outline;
+        restoreView(*model_.board, model_.view, shownView, picture_.Width());
+    }
     model_.marks.ResetMarkLists();
     // The read-out and the notice told of the board shown before: they go with it.
     window_.setStatusText(QString());
     window_.setNoticeText(QString());
-    window_.setFaceLabel(faceLabel(Side::Top));
+    window_.setFaceLabel(faceLabel(model_.view.side()));
     window_.setCaption(shownBoardPath(path));
     boardFile_ = path;
     Redraw();
@@ -61,16 +74,22 @@ void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded) {
     // The navigator's background: the top-face outline at navigator scale, without a frame until
     // the next redraw draws one.
     window_.setNavigatorVisible(true);
-    navigatorImage_ = paintNavigatorBackground(model_.board->outline, *ratio, navigator_);
+    navigatorImage_ = paintNavigatorBackground(keepView ? framedOutline : model_.board->outline,
+                                               *ratio, navigator_);
 
     window_.enableBoardCommands();
     window_.focusBoardPicture();
     window_.surfacesChanged();
     window_.boardReplaced();
+    window_.boardShown(path);
 }
 
 bool Viewer::openBoard(const QString& path) {
-    const auto failure = tryLoadStep(path, [&] { LoadBoard(path); });
+    return loadTold(path, false);
+}
+
+bool Viewer::loadTold(const QString& path, bool reload) {
+    const auto failure = tryLoadStep(path, [&] { readAndShow(path, reload); });
     if (failure && !failure->cancelled) window_.showMessage(failure->message, MessageIcon::Error);
     return !failure;
 }

@@ -12,6 +12,7 @@
 #include "display/DrawingSurface.h"
 #include "interaction/MouseTools.h"
 #include "interaction/ToolContext.h"
+#include "legend/ColourKey.h"
 #include "model/BoardModel.h"
 #include "viewer/Keys.h"
 #include "viewer/LoadJob.h"
@@ -134,14 +135,40 @@ public:
         if (model_.loaded()) mouseTools_.mouseWheel(x, y, angle);
     }
     const PointerGesture& gesture() const { return mouseTools_.gesture(); }
+
+    // Beyond the written behaviour (ViewerBrowsing.cpp).
+    // What a click at (x, y) of the board picture would read out, found without changing any
+    // colour or list: the read-out under the pointer. Empty over nothing, or with no board.
+    QString hoverReadOut(float x, float y) const;
+    // A point of the navigator, in its twips: the view is moved so that the board picture is
+    // centred on the point of the board the navigator shows there (a click; each step of a
+    // drag), and redrawn.
+    void centreOnNavigatorPoint(float x, float y);
+    // File > Reload: the board shown read again from its file, as File > Open reads a board
+    // (off the user-interface thread: progress, Cancel, a failure that changes nothing), shown
+    // in the view it had when its size did not change, else fitted. False, doing nothing, with
+    // no board shown or while a load runs.
+    bool reloadCommand();
+    // The same read on the user-interface thread (scripts), its failure told as openBoard tells
+    // it. Returns whether the board was shown again.
+    bool reloadBoard();
+    // The View menu: a layer shown or hidden (neither drawn nor picked), then Redraw.
+    void setLayerShown(Layer layer, bool shown);
+    // Help > Colour Key: what the colours of the pictures mean.
+    std::vector<ColourMeaning> colourKey() const;
     // "&Enable Right Mouse Function": a right or middle click lists the net of a nail when ticked.
     void setRightMouseEnabled(bool enabled) { mouseTools_.setRightMouseEnabled(enabled); }
     bool rightMouseEnabled() const { return mouseTools_.rightMouseEnabled(); }
 
 private:
     // The end of every load once the board has been read: the notices, then the shown board
-    // replaced. Throws BoardError when it cannot be shown, changing nothing.
-    void showLoadedBoard(const QString& path, LoadedBoard loaded);
+    // replaced (keeping its view when a reload reads it at its size). Throws BoardError when it
+    // cannot be shown, changing nothing.
+    void showLoadedBoard(const QString& path, LoadedBoard loaded, bool reload);
+    // LoadBoard, with reload as showLoadedBoard takes it; loadTold tells its failure as a
+    // message.
+    void readAndShow(const QString& path, bool reload);
+    bool loadTold(const QString& path, bool reload);
     // What a search left to show: its status text, then a redraw, a hit centred or the board
     // fitted.
     void showSearchOutcome(const SearchOutcome& outcome);
@@ -160,8 +187,8 @@ private:
     bool showPartNames_ = false;
     QString boardFile_;  // the file of the board shown, which names its printed page
     LoadJob loads_{window_, model_.settings, picture_,
-                   [this](const QString& path, LoadedBoard loaded) {
-                       showLoadedBoard(path, std::move(loaded));
+                   [this](const QString& path, LoadedBoard loaded, bool reload) {
+                       showLoadedBoard(path, std::move(loaded), reload);
                    }};
     MouseTools mouseTools_{ToolContext{model_, picture_, *this}};
 };

@@ -71,6 +71,9 @@ public:
     virtual void loadStarted() {}
     virtual void showLoadProgress(const QString& path) { (void)path; }
     virtual void loadEnded() {}
+    // A board read from path is shown (any load, a reload too): the File menu lists it among
+    // the boards opened last. A window without the list does nothing.
+    virtual void boardShown(const QString& path) { (void)path; }
     // The nail detail window (frmNailDetail), modeless: made at its first use and kept, filled
     // with detail, shown, and brought forward. A window without it shows nothing.
     virtual void showNailDetail(const NailDetail& detail) { (void)detail; }
