@@ -82,6 +82,7 @@ int runRun(const QStringList& args) {
     out.insert(QStringLiteral("nailDetail"), nailDetailJson(window.nailDetail));
     out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);
     out.insert(QStringLiteral("messages"), QJsonArray::fromStringList(window.messageTexts()));
+    addBrowsingJson(out, viewer, window);
     printJson(out);
     return loaded ? 0 : kExitFailure;
 }

@@ -55,8 +55,9 @@ const std::vector<StepKind>& stepKinds() {
 
 std::vector<const StepKind*> allStepKinds() {
     std::vector<const StepKind*> all;
-    for (const auto* table : {&stepKinds(), &searchStepKinds(), &pointerStepKinds(),
-                              &pictureStepKinds(), &pageStepKinds(), &coverageStepKinds()})
+    for (const auto* table :
+         {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds(),
+          &pageStepKinds(), &coverageStepKinds(), &browsingStepKinds()})
         for (const StepKind& k : *table) all.push_back(&k);
     return all;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of `qlntool run`: each names one operation of the viewer, as the window would carry
 // it out, with its arguments after the first colon ("pan:DX,DY").
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -44,6 +45,12 @@ const std::vector<StepKind>& pageStepKinds();
 
 // An entry of the fixture coverage window's lists chosen (CoverageSteps.cpp).
 const std::vector<StepKind>& coverageStepKinds();
+
+// The read-out under the pointer, the navigator, the reload, the layers shown and the colour key
+// (BrowsingSteps.cpp), and what they add to run's output: "hover" (null without a hover step),
+// "shown" and, after a colour-key step, "colourKey".
+const std::vector<StepKind>& browsingStepKinds();
+void addBrowsingJson(QJsonObject& out, const Viewer& viewer, const ScriptWindow& window);
 
 // Every step of the tables above, in the order findStep looks through them.
 std::vector<const StepKind*> allStepKinds();

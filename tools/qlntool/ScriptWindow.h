@@ -32,6 +32,9 @@ public:
     // The export's dialog answered with this choice, or cancelled.
     std::optional<PictureChoice> pictureChoice;
     std::optional<PictureChoice> askPicture(const PictureChoice&) override { return pictureChoice; }
+    // What the browsing steps asked for: the read-out of the last hover step, the colour key.
+    std::optional<QString> hover;
+    bool colourKeyShown = false;
 
 private:
     static PrintOutcome writePage(const QString& file, QPageLayout::Orientation orientation,
