@@ -18,6 +18,9 @@ QIcon applicationIcon() {
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Quillon"));
+    // The settings (the recent files) are kept under Quillon/Quillon.conf of the user's folder
+    // of settings ($XDG_CONFIG_HOME, or ~/.config).
+    QApplication::setOrganizationName(QStringLiteral("Quillon"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLON_VERSION_TEXT));
     // The desktop entry's name, so that the desktop groups the window under it.
     QGuiApplication::setDesktopFileName(QStringLiteral("quillon"));

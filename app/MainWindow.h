@@ -14,13 +14,16 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 
 namespace quillon {
 
+class ColourKeyWindow;
 class CoverageWindow;
 class LoadProgress;
 class OncePerFrame;
 class NailDetailWindow;
+class RecentFilesMenu;
 class SurfaceWidget;
 
 class MainWindow : public QMainWindow, public WindowInterface, public PageWindow {
@@ -77,6 +80,14 @@ public:
     // Copy (Ctrl+Insert): the status read-out (panel 1) to the clipboard, when there is one.
     void copyReadOut();
 
+    // Beyond the written behaviour (MainWindowBrowsing.cpp): the boards opened last, in the File
+    // menu; one of them chosen (a board gone since is taken out of the list, saying so); the
+    // colour key (Help > Colour Key), none until first shown.
+    void boardShown(const QString& path) override;
+    RecentFilesMenu* recentFilesMenu() const { return recentFiles_; }
+    void openRecentFile(const QString& path);
+    ColourKeyWindow* colourKeyWindow() const { return colourKey_; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -92,6 +103,10 @@ private:
     bool atShownSize() const;
     void fileOpen();
     void keepCreationOuterSize(bool sizeGiven);
+    // The read-out under the pointer, the navigator that steers, Reload, the recent files, the
+    // View menu and the colour key.
+    void setUpBrowsing(QMenu* file, QMenu* help);
+    void showColourKey();
 
     Viewer viewer_;
     PageCommands pages_{viewer_, *this, *this};  // Print Preview, Print to Fit, Export Picture
@@ -108,6 +123,8 @@ private:
     QFileDialog* openDialog_ = nullptr;  // kept, so it remembers its folder between uses
     NailDetailWindow* nailDetail_ = nullptr;
     CoverageWindow* coverage_ = nullptr;
+    RecentFilesMenu* recentFiles_ = nullptr;
+    ColourKeyWindow* colourKey_ = nullptr;
     QImage logo_;
     TwipsRect boardPictureRect_ = kPictureCreated;
     TwipsRect navigatorRect_ = kNavigatorCreated;

@@ -112,6 +112,7 @@ void MainWindow::createMenus() {
     statusPanel_->setContextMenuPolicy(Qt::ActionsContextMenu);
     statusPanel_->addAction(copy);
     connect(copy, &QAction::triggered, this, [this] { copyReadOut(); });
+    setUpBrowsing(file, help);
 }
 
 }  // namespace quillon

@@ -44,9 +44,14 @@ const Entry kBar[] = {
     {"mnuHelp", "&Help", true, ""},
     // After the written menus: Too&ls (Alt+T is Turn's).
     {"mnuTools", "Too&ls", true, ""},
+    // Then the layers shown.
+    {"mnuView", "&View", true, ""},
 };
 const Entry kFile[] = {
     {"mnuFileOpen", "&Open", true, "Ctrl+O"},
+    // Beside the written entries: the board shown read again (the boards opened last, none at
+    // the first start, come above Exit).
+    {"mnuFileReload", "&Reload", false, "F5"},
     {"mnuFileBar1", "", true, ""},
     {"mnuPrint", "&Print", false, ""},
     // Beside the written entries: the page previewed or fitted, and the picture as a file.
@@ -58,6 +63,8 @@ const Entry kFile[] = {
 };
 const Entry kHelp[] = {
     {"mnuHelpContents", "&Contents...", true, "F1"},
+    // Beside the written entries: what the colours mean.
+    {"mnuHelpColourKey", "Colour &Key...", true, ""},
     {"mnuHelpBar1", "", true, ""},
     {"mnuHelpAbout", "&About Quillon...", true, ""},
 };

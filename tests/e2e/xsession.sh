@@ -5,6 +5,9 @@
 
 start_x() {
   local dfile="$WORK/display"
+  # The viewer's settings (the recent files) are the script's own, and start empty.
+  export XDG_CONFIG_HOME="$WORK/config"
+  mkdir -p "$XDG_CONFIG_HOME"
   Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$dfile" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   for _ in $(seq 100); do [[ -s "$dfile" ]] && break; sleep 0.05; done
