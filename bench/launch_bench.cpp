@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +176,9 @@ void BM_MdbExportPin(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The viewers launched keep their settings (the recent files) in a folder of the run's own.
+    const QTemporaryDir settings;
+    setenv("XDG_CONFIG_HOME", qPrintable(settings.path()), 1);
     if (!session().error.empty()) std::fprintf(stderr, "%s\n", session().error.c_str());
     QGuiApplication app(argc, argv);
     boardFile();
