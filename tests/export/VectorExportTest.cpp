@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
 
 #include "ExportSupport.h"
 #include "PagePixels.h"
@@ -98,4 +99,31 @@ TEST(VectorExport, TheFilesOpenAndShowWhatThePngShows) {
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
     EXPECT_TRUE(text.readAllStandardOutput().contains("U1"));
+}
+
+// The View menu's hidden layers are left out of the vector pictures as out of the board picture.
+TEST(VectorExport, HiddenLayersAreLeftOut) {
+    ExportFixture f;
+    f.window.answers = {QStringLiteral("U1")};
+    f.viewer.FindPart();  // U1 marked and named
+    f.viewer.ZoomToFit();
+    const auto exported = [&](const char* name) {
+        const QString svg = f.file(name);
+        EXPECT_EQ(f.commands.exportPicture({svg, {}}), QString());
+        return svgCoordinates(svg);
+    };
+    const auto has = [](const std::vector<QString>& list, const char* text) {
+        return std::find(list.begin(), list.end(), QString::fromLatin1(text)) != list.end();
+    };
+    const SvgCoordinates all = exported("all.svg");
+    EXPECT_TRUE(has(all.texts, "U1"));
+    EXPECT_TRUE(has(all.colours, "#c0c0c0")) << "pins and nails in their normal colour";
+    f.viewer.setLayerShown(Layer::Pins, false);
+    f.viewer.setLayerShown(Layer::Nails, false);
+    f.viewer.setLayerShown(Layer::Labels, false);
+    const SvgCoordinates some = exported("some.svg");
+    EXPECT_TRUE(some.texts.empty());
+    EXPECT_FALSE(has(some.colours, "#c0c0c0"));
+    EXPECT_TRUE(has(some.colours, "#00ff00")) << "the part found, still drawn";
+    EXPECT_TRUE(has(some.colours, "#ff0000")) << "the outline";
 }

@@ -178,7 +178,7 @@ TEST(Reload, AfterTheFileChangedOnDiskKeepsTheViewWhenTheSizeDidNot) {
     EXPECT_EQ(f.window.face, QStringLiteral("TOP"));
 }
 
-TEST(Reload, AFileGoneIsAMessageAndTheBoardStays) {
+TEST(Reload, AFileGoneOrBrokenIsAMessageAndTheBoardStays) {
     ViewerFixture f;
     const QString path = writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
     f.viewer.LoadBoard(path);
@@ -190,6 +190,26 @@ TEST(Reload, AFileGoneIsAMessageAndTheBoardStays) {
     EXPECT_EQ(f.board().top.pins.place(0).x, x);
     EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
     EXPECT_EQ(f.window.boardsShown.size(), 1);
+
+    // Through the window's load: a file that is no board any more.
+    writeBoard(f.dir, QStringLiteral("b.qln"), exampleBoard());
+    f.viewer.LoadBoard(path);
+    f.viewer.ZoomInStep();
+    const Board shown = f.board();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(8192, 'x'));
+    }
+    f.window.messages.clear();
+    ASSERT_TRUE(f.viewer.reloadCommand());
+    ASSERT_TRUE(f.waitForLoad());
+    ASSERT_EQ(f.window.messages.size(), 1u);
+    EXPECT_TRUE(f.window.messages[0].text.contains(path))
+        << f.window.messages[0].text.toStdString();
+    EXPECT_EQ(f.viewer.model().view.zoomScale, 162);
+    EXPECT_EQ(f.board().top.pins.place(0).x, shown.top.pins.place(0).x);
+    EXPECT_EQ(f.window.busyDepth, 0);
 
     ViewerFixture none;
     EXPECT_FALSE(none.viewer.reloadBoard());
