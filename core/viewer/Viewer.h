@@ -135,6 +135,9 @@ public:
         if (model_.loaded()) mouseTools_.mouseWheel(x, y, angle);
     }
     const PointerGesture& gesture() const { return mouseTools_.gesture(); }
+    // "&Enable Right Mouse Function": a right or middle click lists the net of a nail when ticked.
+    void setRightMouseEnabled(bool enabled) { mouseTools_.setRightMouseEnabled(enabled); }
+    bool rightMouseEnabled() const { return mouseTools_.rightMouseEnabled(); }
 
     // Beyond the written behaviour (ViewerBrowsing.cpp).
     // What a click at (x, y) of the board picture would read out, found without changing any
@@ -156,9 +159,6 @@ public:
     void setLayerShown(Layer layer, bool shown);
     // Help > Colour Key: what the colours of the pictures mean.
     std::vector<ColourMeaning> colourKey() const;
-    // "&Enable Right Mouse Function": a right or middle click lists the net of a nail when ticked.
-    void setRightMouseEnabled(bool enabled) { mouseTools_.setRightMouseEnabled(enabled); }
-    bool rightMouseEnabled() const { return mouseTools_.rightMouseEnabled(); }
 
 private:
     // The end of every load once the board has been read: the notices, then the shown board
