@@ -32,6 +32,7 @@ Keys:
   Space               turn the board over
   R                   rotate the board a quarter turn
   F3                  show or hide the navigator
+  F5                  read the board shown again (File > Reload)
   F1                  show the key legend
 
 Mouse:
@@ -44,6 +45,12 @@ Mouse:
   wheel               zoom about the pointer
   right click         on a nail, with "Enable Right Mouse Function" ticked: list
                       every pin and nail on its net
+  pointer at rest     a tooltip with what a click there would read out
+  navigator           a click centres the view there, a drag moves it along
+
+The File menu lists the last eight boards opened, the View menu shows or hides
+pins, nails, part boxes and labels, and Help > Colour Key says what the colours
+mean.
 
 Options:
       --help          show this help and exit
