@@ -33,10 +33,16 @@ void MainWindow::setUpBrowsing(QMenu* file, QMenu* help) {
         file, action(QStringLiteral("mnuFileExit")),
         [this](const QString& path) { openRecentFile(path); }, this);
 
-    // View: the layers of the picture, all shown.
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    view->menuAction()->setObjectName(QStringLiteral("mnuView"));
-    traceWhenShown(*view, QStringLiteral("menu: View"));
+    // View, after the written menus ("&View" takes no access key of theirs): the layers of the
+    // picture, all shown. Other entries beyond the written ones may share the menu.
+    QMenu* view = nullptr;
+    for (QAction* a : menuBar()->actions())
+        if (a->objectName() == QStringLiteral("mnuView")) view = a->menu();
+    if (!view) {
+        view = menuBar()->addMenu(QStringLiteral("&View"));
+        view->menuAction()->setObjectName(QStringLiteral("mnuView"));
+        traceWhenShown(*view, QStringLiteral("menu: View"));
+    }
     const struct {
         const char* name;
         const char* caption;
