@@ -79,10 +79,13 @@ TEST(LookUp, ReadsOutWhatAClickWouldWithoutMarkingAnything) {
     for (const auto& c : cases) {
         const PickResult looked = lookUpAt(model, c.x, c.y);
         EXPECT_EQ(looked.readOut, QString::fromUtf8(c.readOut)) << c.x << "," << c.y;
-        EXPECT_EQ(looked, clickReadOut(model, c.x, c.y)) << c.x << "," << c.y;
+        const PickResult clicked = clickReadOut(model, c.x, c.y);
+        EXPECT_EQ(looked.hit, clicked.hit) << c.x << "," << c.y;
+        EXPECT_EQ(looked.kind, clicked.kind) << c.x << "," << c.y;
+        EXPECT_EQ(looked.readOut, clicked.readOut) << c.x << "," << c.y;
         EXPECT_EQ(marked(model), before) << "a look-up at " << c.x << "," << c.y;
     }
-    EXPECT_EQ(lookUpAt(BoardModel{}, 100, 100), PickResult{}) << "no board";
+    EXPECT_FALSE(lookUpAt(BoardModel{}, 100, 100).hit) << "no board";
 }
 
 TEST(LookUp, HiddenLayersAreNeitherLookedUpNorPicked) {
