@@ -69,7 +69,7 @@ TEST(CoverageWindow, ToolsMenuAfterTheWrittenMenusEnabledByALoad) {
     for (QAction* a : fresh.menuBar()->actions()) bar << a->objectName();
     EXPECT_EQ(bar, (QStringList{"mnuFile", "mnuFindComponet", "mnuFindNail", "mnuFindPin",
                                 "mnuFindNet", "mnuZoomin", "mnuZoomout", "mnuZoomPerfect",
-                                "mnuTurn", "mnuRotate", "mnuHelp", "mnuTools"}));
+                                "mnuTurn", "mnuRotate", "mnuHelp", "mnuTools", "mnuView"}));
     EXPECT_EQ(fresh.action(QStringLiteral("mnuToolsCoverage"))->text(),
               QStringLiteral("&Fixture Coverage..."));
 
