@@ -14,7 +14,7 @@ bool NailNetTool::release(PointerGesture& g, ToolContext& c, int button) {
     m.marks.ClearNailMarks(*m.board, m.settings);
     // A pin under the pointer is toggled too, and read out unless a nail is.
     const PickResult picked = ReportPinOrNailAt(m, g.pressX, g.pressY);
-    if (picked.hit) c.sink.showReadOut(picked.readOut);
+    if (picked.hit) c.sink.showPick(picked);
     // No nail under the pointer: no window and no redraw.
     if (!picked.hit || picked.kind != RecordKind::Nail) return true;
     if (const auto detail = nailDetailOf(m)) c.sink.showNailDetail(*detail);

@@ -123,14 +123,19 @@ PickResult ReportPinOrNailAt(BoardModel& model, float px, float py) {
     const Face& face = board.face(side);
     const PinAndNail under = pinAndNailUnder(model, px, py);
     PickResult picked;
+    picked.side = side;
     if (under.pin) {
         model.marks.togglePick(board, side, RecordKind::Pin, int(*under.pin), model.settings);
-        picked = {true, RecordKind::Pin, pinReadOut(board, face.pins, *under.pin)};
+        picked = {true, RecordKind::Pin, pinReadOut(board, face.pins, *under.pin), side,
+                  int(*under.pin)};
     }
     // Always made, whether or not a pin was hit; a nail's read-out replaces the pin's.
     if (under.nail) {
         model.marks.togglePick(board, side, RecordKind::Nail, int(*under.nail), model.settings);
-        picked = {true, RecordKind::Nail, nailReadOut(board, face.nails, *under.nail)};
+        picked.hit = true;
+        picked.kind = RecordKind::Nail;
+        picked.readOut = nailReadOut(board, face.nails, *under.nail);
+        picked.nail = int(*under.nail);
     }
     return picked;
 }
@@ -143,7 +148,10 @@ PickResult ReportPartAt(BoardModel& model, float px, float py) {
     if (!part) return {};
     model.marks.ClearPartMarks(board, model.settings);
     model.marks.mark(board, side, RecordKind::Part, int(*part), model.settings.partPickColor);
-    return {true, RecordKind::Part, partReadOut(board, board.face(side).parts, *part)};
+    PickResult picked{true, RecordKind::Part, partReadOut(board, board.face(side).parts, *part)};
+    picked.side = side;
+    picked.part = int(*part);
+    return picked;
 }
 
 }  // namespace quillon

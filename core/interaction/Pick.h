@@ -30,6 +30,11 @@ struct PickResult {
     bool hit = false;                   // false: nothing was under the point, nothing changed
     RecordKind kind = RecordKind::Pin;  // the kind of record the read-out names
     QString readOut;                    // empty when nothing was hit
+    // The records toggled or selected, on the face `side` (-1: none), which the hits list names.
+    Side side = Side::Top;
+    int pin = -1;
+    int nail = -1;
+    int part = -1;
     bool operator==(const PickResult&) const = default;
 };
 

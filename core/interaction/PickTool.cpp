@@ -9,7 +9,7 @@ bool PickTool::release(PointerGesture& g, ToolContext& c, int button, float x, f
     if (x == g.pressX && y == g.pressY && !g.doubleClicked) {
         PickResult picked = ReportPinOrNailAt(c.model, g.pressX, g.pressY);
         if (!picked.hit) picked = ReportPartAt(c.model, g.pressX, g.pressY);
-        if (picked.hit) c.sink.showReadOut(picked.readOut);
+        if (picked.hit) c.sink.showPick(picked);
     }
     endRelease(g, c);
     return true;

@@ -6,6 +6,7 @@
 
 #include "display/DrawingSurface.h"
 #include "interaction/NailDetail.h"
+#include "interaction/Pick.h"
 #include "interaction/PointerGesture.h"
 #include "model/BoardModel.h"
 
@@ -17,6 +18,8 @@ public:
     virtual ~ToolSink() = default;
     // Panel 1 of the status bar: the read-out of a pick.
     virtual void showReadOut(const QString& text) = 0;
+    // What a pick hit: its read-out for panel 1, and the records it names.
+    virtual void showPick(const PickResult& picked) { showReadOut(picked.readOut); }
     // The nail detail window, filled and shown.
     virtual void showNailDetail(const NailDetail& detail) = 0;
     // The whole face drawn again into the board picture (Redraw), and shown.

@@ -42,9 +42,7 @@ SearchOutcome searchPart(BoardModel& model, const QString& typed) {
     QString name = normaliseFindInput(typed);
     if (name.isEmpty()) return {};
     clearEarlierMarks(model);
-    // A "." from the second character on starts pin numbers; a name that begins with one is
-    // taken whole.
-    if (name.indexOf(u'.') >= 1) {
+    if (partAnswerNamesPins(name)) {
         const QStringList pieces = name.split(u'.');
         name = pieces.first();
         QString list;

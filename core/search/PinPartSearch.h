@@ -11,6 +11,16 @@ namespace quillon {
 // and reads out the first.
 SearchOutcome searchPins(BoardModel& model, const FindBoxes& typed);
 
+// Whether a normalised answer of the part search names pins too: a "." from its second character
+// on starts them ("U1.3.5"); an answer that begins with one is a part name whole.
+inline bool partAnswerNamesPins(const QString& answer) {
+    return answer.indexOf(u'.') >= 1;
+}
+// The part a normalised answer names: "U1" of "U1.3.5".
+inline QString partOfPartAnswer(const QString& answer) {
+    return partAnswerNamesPins(answer) ? answer.left(answer.indexOf(u'.')) : answer;
+}
+
 // FindPart with the answer as typed: "U1" marks part U1, "U1.3.5" also pins 3 and 5 of U1. The
 // part is looked for on the top face first. Writes no status text. An empty answer changes
 // nothing.

@@ -37,6 +37,7 @@ public:
     QStringList boardsShown;  // every board shown by a load, in order (the recent files)
     std::optional<NailDetail> nailDetail;  // what the nail detail window shows, once shown
     int nailDetailShows = 0;
+    int hitsShows = 0;  // lists handed to the hits panel
     // Loads off the user-interface thread: how often each was told, and the files the progress
     // dialog named.
     int loadsStarted = 0;
@@ -87,6 +88,7 @@ public:
     void loadEnded() override { ++loadsEnded; }
     void showNailDetail(const NailDetail& detail) override;
     void boardShown(const QString& path) override { boardsShown << path; }
+    void showHits(const HitList&) override { ++hitsShows; }
 };
 
 }  // namespace quillon

@@ -54,6 +54,7 @@ void Viewer::showLoadedBoard(const QString& path, LoadedBoard loaded, bool reloa
     const bool keepView = reload && model_.loaded() && keepsView(model_.view, loaded.view);
     const ViewState shownView = model_.view;
     for (const QString& notice : loaded.notices) window_.showMessage(notice, MessageIcon::Error);
+    forgetBoardLists();
     model_.board = std::move(loaded.board);
     model_.view = loaded.view;
     // The navigator's background shows the outline as the load framed it.

@@ -8,8 +8,11 @@
 #include <QString>
 #include <optional>
 
+#include "completion/NameIndex.h"
 #include "display/BoardRenderer.h"
 #include "display/DrawingSurface.h"
+#include "hits/HitList.h"
+#include "hits/SearchHits.h"
 #include "interaction/MouseTools.h"
 #include "interaction/ToolContext.h"
 #include "legend/ColourKey.h"
@@ -104,6 +107,7 @@ public:
     // dialog, the input box's text, as typed (normalised as the searches normalise them).
     void findNailAnswered(const std::array<QString, 3>& typed);
     void findNetAnswered(const QString& typed);
+
     // Esc: every pin, nail and part mark of both faces cleared, then Redraw.
     void clearMarksCommand();
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
@@ -160,6 +164,19 @@ public:
     // Help > Colour Key: what the colours of the pictures mean.
     std::vector<ColourMeaning> colourKey() const;
 
+    // The hits panel's list (ViewerHits.cpp): what the last search, pick or nail detail found.
+    const HitList& hits() const { return hits_; }
+    // A hit of the list brought into view as a search brings its hit (turned when it lies on the
+    // face not shown, zoomed to findZoomScale, centred) and read out in panel 1; the marks stay
+    // as they are. A row past the end of the list does nothing.
+    void selectHit(size_t row);
+    // The list written to a CSV file (a line a hit, under the column titles), whole or not at
+    // all: "Saved as" the file in the notice panel, or a message saying why it was not.
+    bool exportHits(const QString& path);
+    // The names of the board that complete what was typed into a search's box, from an index
+    // made once per load, at its first use.
+    QStringList suggestions(NameKind kind, const QString& typed);
+
 private:
     // The end of every load once the board has been read: the notices, then the shown board
     // replaced (keeping its view when a reload reads it at its size). Throws BoardError when it
@@ -172,9 +189,18 @@ private:
     // What a search left to show: its status text, then a redraw, a hit centred or the board
     // fitted.
     void showSearchOutcome(const SearchOutcome& outcome);
-    // The mouse tools' results, passed on to the window.
+    // What a search answers beyond its written read-out (ViewerHits.cpp): its hits listed, and
+    // the notice of one that found nothing. Nothing for a search that asked nothing.
+    void answerSearch(std::optional<SearchAnswer> answer);
+    void showHits(HitList hits);
+    Suggestions suggestionsFor(NameKind kind);
+    // The lists made of the board shown go with it when a load replaces it.
+    void forgetBoardLists();
+    // The mouse tools' results, passed on to the window; a pick and the nail detail are listed
+    // in the hits panel too.
     void showReadOut(const QString& text) override { window_.setStatusText(text); }
-    void showNailDetail(const NailDetail& detail) override { window_.showNailDetail(detail); }
+    void showPick(const PickResult& picked) override;
+    void showNailDetail(const NailDetail& detail) override;
     void redraw() override { Redraw(); }
     void pictureChanged() override { window_.surfacesChanged(); }
 
@@ -186,6 +212,8 @@ private:
     std::optional<QImage> navigatorImage_;
     bool showPartNames_ = false;
     QString boardFile_;  // the file of the board shown, which names its printed page
+    HitList hits_;
+    std::optional<NameIndex> names_;  // made at the first suggestion asked for
     LoadJob loads_{window_, model_.settings, picture_,
                    [this](const QString& path, LoadedBoard loaded, bool reload) {
                        showLoadedBoard(path, std::move(loaded), reload);

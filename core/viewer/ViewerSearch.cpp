@@ -1,5 +1,5 @@
-// The viewer's searches: the window asked for input, the search marking in the model, and the
-// result shown.
+// The viewer's searches: the window asked for input, the search marking in the model, what it
+// found listed, and the result shown.
 #include "search/FindPrompts.h"
 #include "search/NailNetSearch.h"
 #include "search/PinPartSearch.h"
@@ -28,35 +28,47 @@ void Viewer::showSearchOutcome(const SearchOutcome& outcome) {
 
 void Viewer::FindPart() {
     if (!model_.loaded()) return;
-    const QString typed = window_.inputBox(findPartPrompt(*model_.board), kFindPartTitle, {});
-    showSearchOutcome(searchPart(model_, typed));
+    const QString typed = window_.searchInputBox(findPartPrompt(*model_.board), kFindPartTitle,
+                                                 suggestionsFor(NameKind::Part));
+    const SearchOutcome outcome = searchPart(model_, typed);
+    answerSearch(partSearchAnswer(model_, typed, outcome));
+    showSearchOutcome(outcome);
 }
 
 void Viewer::FindPin() {
     if (!model_.loaded()) return;
-    const FindBoxes typed = window_.findDialog(kFindPinCaption, findPinPrompt(*model_.board), {});
-    showSearchOutcome(searchPins(model_, typed));
+    const FindBoxes typed = window_.searchFindDialog(kFindPinCaption, findPinPrompt(*model_.board),
+                                                     {}, suggestionsFor(NameKind::Pin));
+    const SearchOutcome outcome = searchPins(model_, typed);
+    answerSearch(pinSearchAnswer(model_, typed, outcome));
+    showSearchOutcome(outcome);
 }
 
 void Viewer::FindNail() {
     if (!model_.loaded()) return;
     const FindBoxes vacant{kVacantNailBox, kVacantNailBox, kVacantNailBox};
-    findNailAnswered(window_.findDialog(kFindNailCaption, findNailPrompt(*model_.board), vacant));
+    findNailAnswered(window_.searchFindDialog(kFindNailCaption, findNailPrompt(*model_.board),
+                                              vacant, suggestionsFor(NameKind::Nail)));
 }
 
 void Viewer::findNailAnswered(const FindBoxes& typed) {
     if (!model_.loaded()) return;
-    showSearchOutcome(searchNails(model_, typed));
+    const SearchOutcome outcome = searchNails(model_, typed);
+    answerSearch(nailSearchAnswer(model_, typed, outcome));
+    showSearchOutcome(outcome);
 }
 
 void Viewer::FindNet() {
     if (!model_.loaded()) return;
-    findNetAnswered(window_.inputBox(findNetPrompt(*model_.board), kFindNetTitle, {}));
+    findNetAnswered(window_.searchInputBox(findNetPrompt(*model_.board), kFindNetTitle,
+                                           suggestionsFor(NameKind::Net)));
 }
 
 void Viewer::findNetAnswered(const QString& typed) {
     if (!model_.loaded()) return;
-    showSearchOutcome(searchNet(model_, typed));
+    const SearchOutcome outcome = searchNet(model_, typed);
+    answerSearch(netSearchAnswer(model_, typed, outcome));
+    showSearchOutcome(outcome);
 }
 
 void Viewer::clearMarksCommand() {

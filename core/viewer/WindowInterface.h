@@ -2,9 +2,11 @@
 // What the viewer needs of its window. The real window implements it with Qt widgets; tests
 // implement it with a scripted stand-in.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
+#include "hits/HitList.h"
 #include "interaction/NailDetail.h"
 
 class QPainter;
@@ -16,6 +18,10 @@ enum class MessageIcon { None, Error };
 // One printed page: draws onto a painter whose origin is the top-left corner of the printable
 // area, at the device's resolution.
 using PageDrawing = std::function<void(QPainter&)>;
+
+// Suggestions for a search's box as the user types into it: the names that may complete the
+// text typed.
+using Suggestions = std::function<QStringList(const QString& typed)>;
 
 // What became of a page handed to the window to print.
 struct PrintOutcome {
@@ -80,6 +86,24 @@ public:
     // A load has replaced the board shown (its last step): what describes the board shown, such
     // as the fixture coverage window, is made again. A window without such needs nothing.
     virtual void boardReplaced() {}
+
+    // The input box and the find dialog of a search, as inputBox and findDialog ask, their boxes
+    // offering `suggest`'s names as the user types (only a help to typing: what is typed is
+    // what is returned). A window without suggestions asks as inputBox and findDialog do.
+    virtual QString searchInputBox(const QString& prompt, const QString& title,
+                                   const Suggestions& suggest) {
+        (void)suggest;
+        return inputBox(prompt, title, {});
+    }
+    virtual std::array<QString, 3> searchFindDialog(const QString& caption, const QString& prompt,
+                                                    const std::array<QString, 3>& initial,
+                                                    const Suggestions& suggest) {
+        (void)suggest;
+        return findDialog(caption, prompt, initial);
+    }
+    // The hits panel lists `hits`, the viewer's own list, which stays as it is until the next
+    // call. The panel is shown and hidden by the user alone. A window without it shows nothing.
+    virtual void showHits(const HitList& hits) { (void)hits; }
 };
 
 }  // namespace quillon

@@ -78,6 +78,7 @@ int runRun(const QStringList& args) {
     }
     out.insert(QStringLiteral("status"), window.status);
     out.insert(QStringLiteral("notice"), window.notice);
+    out.insert(QStringLiteral("hits"), hitsJson(viewer.model(), viewer.hits()));
     out.insert(QStringLiteral("marks"), marksJson(viewer.model().marks));
     out.insert(QStringLiteral("nailDetail"), nailDetailJson(window.nailDetail));
     out.insert(QStringLiteral("navigatorVisible"), window.navigatorShown);

@@ -57,7 +57,7 @@ std::vector<const StepKind*> allStepKinds() {
     std::vector<const StepKind*> all;
     for (const auto* table :
          {&stepKinds(), &searchStepKinds(), &pointerStepKinds(), &pictureStepKinds(),
-          &pageStepKinds(), &coverageStepKinds(), &browsingStepKinds()})
+          &pageStepKinds(), &coverageStepKinds(), &browsingStepKinds(), &hitStepKinds()})
         for (const StepKind& k : *table) all.push_back(&k);
     return all;
 }

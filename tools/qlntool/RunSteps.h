@@ -51,6 +51,10 @@ const std::vector<StepKind>& coverageStepKinds();
 // "shown" and, after a colour-key step, "colourKey".
 const std::vector<StepKind>& browsingStepKinds();
 void addBrowsingJson(QJsonObject& out, const Viewer& viewer, const ScriptWindow& window);
+// The hits panel's list: a hit selected, the list exported (HitSteps.cpp).
+const std::vector<StepKind>& hitStepKinds();
+// The list as run prints it: its count line, its count and its rows, a cell a column.
+QJsonObject hitsJson(const BoardModel& model, const HitList& list);
 
 // Every step of the tables above, in the order findStep looks through them.
 std::vector<const StepKind*> allStepKinds();
