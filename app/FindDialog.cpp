@@ -71,6 +71,11 @@ std::array<QString, 3> FindDialog::texts() const {
 bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // Ctrl+Enter searches at once, from any box.
+        if (isEnter(key) && key->modifiers().testFlag(Qt::ControlModifier)) {
+            ok_->click();
+            return true;
+        }
         // Enter in a box is answered with a Tab: the focus moves on, to OK after the third box.
         if (isEnter(key)) {
             focusNextChild();

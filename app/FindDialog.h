@@ -1,7 +1,7 @@
 #pragma once
 // frmFind: the find dialog of the pin and the nail search. Three one-line boxes; Enter in a box
-// moves on to the next control, and OK (click, Alt+O or Esc) ends it. There is no cancel: the
-// close box ends it with what was typed lost.
+// moves on to the next control, and OK (click, Alt+O or Esc) ends it; Ctrl+Enter in a box is OK at
+// once. There is no cancel: the close box ends it with what was typed lost.
 #include <QDialog>
 #include <QLineEdit>
 #include <array>

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "HitsDock.h"
 #include "MainWindow.h"
 
 namespace quillon {
@@ -70,7 +71,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
     if (qobject_cast<QMenuBar*>(target)) return false;
     if (!window_.viewer().model().loaded()) return false;
-    const std::optional<Key> key = keyOf(*static_cast<QKeyEvent*>(event));
+    const auto& pressed = *static_cast<QKeyEvent*>(event);
+    // The hits list's own keys (its arrows, its copy) are the list's, not the table's.
+    if (HitsDock::takesKey(target, pressed)) return false;
+    const std::optional<Key> key = keyOf(pressed);
     if (!key) return false;
     // The key acts, then the control sees it, as it would without the table (Space on a check
     // box both turns the board and ticks the box). The control is handed a copy, which travels

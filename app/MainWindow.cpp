@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
@@ -24,6 +25,7 @@
 #include "NailDetailWindow.h"
 #include "OncePerFrame.h"
 #include "OpenDialog.h"
+#include "SuggestionList.h"
 #include "SurfaceWidget.h"
 #include "Trace.h"
 #include "boardfile/BoardFileCheck.h"
@@ -62,6 +64,7 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     logo_ = makeLogo();
     createControls();
     createMenus();
+    createHitsPanel();
     new KeyPreview(*this);
     loadProgress_ = new LoadProgress(this, [this] { viewer_.cancelLoad(); });
     resizeRedraw_ = new OncePerFrame([this] { viewer_.Redraw(); }, this);
@@ -71,7 +74,9 @@ MainWindow::MainWindow(const QString& commandLine) : viewer_(*this) {
     move(twipsToPixels(this, kFormCreated.left), twipsToPixels(this, kFormCreated.top));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    saveHitsPanel();
+}
 
 void MainWindow::createControls() {
     central_ = new QWidget(this);
@@ -171,6 +176,11 @@ void MainWindow::showMessage(const QString& text, MessageIcon icon) {
 
 QString MainWindow::inputBox(const QString& prompt, const QString& title,
                              const QString& defaultAnswer) {
+    return askText(prompt, title, defaultAnswer, {});
+}
+
+QString MainWindow::askText(const QString& prompt, const QString& title,
+                            const QString& defaultAnswer, const Suggestions& suggest) {
     QInputDialog dialog(this);
     traceWhenActive(dialog, QStringLiteral("dialog: ") + title);
     dialog.setWindowTitle(title);
@@ -178,13 +188,22 @@ QString MainWindow::inputBox(const QString& prompt, const QString& title,
     label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     dialog.setLabelText(label);
     dialog.setTextValue(defaultAnswer);
+    if (suggest) new SuggestionList(dialog.findChild<QLineEdit*>(), suggest);
     if (dialog.exec() != QDialog::Accepted) return QString();
     return dialog.textValue();
 }
 
 std::array<QString, 3> MainWindow::findDialog(const QString& caption, const QString& prompt,
                                               const std::array<QString, 3>& initial) {
+    return askFindBoxes(caption, prompt, initial, {});
+}
+
+std::array<QString, 3> MainWindow::askFindBoxes(const QString& caption, const QString& prompt,
+                                                const std::array<QString, 3>& initial,
+                                                const Suggestions& suggest) {
     FindDialog dialog(this, caption, prompt, initial);  // a new one each time, gone on return
+    if (suggest)
+        for (int i = 0; i < 3; ++i) new SuggestionList(dialog.box(i), suggest);
     traceWhenActive(dialog, QStringLiteral("dialog: ") + caption);
     if (dialog.exec() != QDialog::Accepted) return {};  // its close box: what was typed is lost
     return dialog.texts();
@@ -285,9 +304,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::layOut() {
     const QRect frame = frameGeometry();
     const TwipsRect before = boardPictureRect_;
-    boardPictureRect_ =
-        layOutBoardPicture(boardPictureRect_, float(pixelsToTwips(this, frame.width())),
-                           float(pixelsToTwips(this, frame.height())), kStatusBarHeight);
+    // The room docked panels take beside and below the board picture (none while hidden).
+    lastDockRoom_ = dockRoom();
+    boardPictureRect_ = layOutBoardPicture(
+        boardPictureRect_, float(pixelsToTwips(this, frame.width() - lastDockRoom_.width())),
+        float(pixelsToTwips(this, frame.height() - lastDockRoom_.height())), kStatusBarHeight);
     boardPicture_->setTwipsGeometry(boardPictureRect_.left, boardPictureRect_.top,
                                     boardPictureRect_.width, boardPictureRect_.height);
     // Its size in twips, and where it lies in the window in pixels.

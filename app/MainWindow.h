@@ -20,6 +20,7 @@ namespace quillon {
 
 class ColourKeyWindow;
 class CoverageWindow;
+class HitsDock;
 class LoadProgress;
 class OncePerFrame;
 class NailDetailWindow;
@@ -39,6 +40,8 @@ public:
     QString statusText() const;
     // The notice panel beside panel 1 (setNoticeText).
     QString noticeText() const;
+    // The hits panel (MainWindowHits.cpp).
+    HitsDock* hitsDock() const { return hitsDock_; }
     // frmNailDetail, none until the first right click on a nail.
     NailDetailWindow* nailDetailWindow() const { return nailDetail_; }
     // Tools > Fixture Coverage...: the report of the board shown, in its window (made at the
@@ -68,6 +71,13 @@ public:
     void loadEnded() override;
     void showNailDetail(const NailDetail& detail) override;
     void boardReplaced() override;  // MainWindowCoverage.cpp
+    // With suggestions in their boxes, and the hits panel (MainWindowHits.cpp).
+    QString searchInputBox(const QString& prompt, const QString& title,
+                           const Suggestions& suggest) override;
+    std::array<QString, 3> searchFindDialog(const QString& caption, const QString& prompt,
+                                            const std::array<QString, 3>& initial,
+                                            const Suggestions& suggest) override;
+    void showHits(const HitList& hits) override;
 
     // PageWindow (MainWindowPages.cpp)
     bool previewPage(const QString& boardFile, const PageDrawing& draw) override;
@@ -107,6 +117,17 @@ private:
     // View menu and the colour key.
     void setUpBrowsing(QMenu* file, QMenu* help);
     void showColourKey();
+    QString askText(const QString& prompt, const QString& title, const QString& defaultAnswer,
+                    const Suggestions& suggest);
+    std::array<QString, 3> askFindBoxes(const QString& caption, const QString& prompt,
+                                        const std::array<QString, 3>& initial,
+                                        const Suggestions& suggest);
+    // The hits panel and its View menu entry, where the user left them (MainWindowHits.cpp).
+    void createHitsPanel();
+    void saveHitsPanel();
+    QMenu* viewMenu();
+    // The pixels docked panels take beside and below the central widget.
+    QSize dockRoom() const;
 
     Viewer viewer_;
     PageCommands pages_{viewer_, *this, *this};  // Print Preview, Print to Fit, Export Picture
@@ -125,6 +146,8 @@ private:
     CoverageWindow* coverage_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;
     ColourKeyWindow* colourKey_ = nullptr;
+    HitsDock* hitsDock_ = nullptr;
+    QSize lastDockRoom_{0, 0};  // what dockRoom was at the last layout
     QImage logo_;
     TwipsRect boardPictureRect_ = kPictureCreated;
     TwipsRect navigatorRect_ = kNavigatorCreated;

@@ -71,6 +71,15 @@ const Entry kHelp[] = {
 const Entry kTools[] = {
     {"mnuToolsCoverage", "&Fixture Coverage...", false, ""},
 };
+const Entry kView[] = {
+    {"mnuViewPins", "&Pins", true, ""},
+    {"mnuViewNails", "&Nails", true, ""},
+    {"mnuViewParts", "Part &Boxes", true, ""},
+    {"mnuViewLabels", "&Labels", true, ""},
+    // Beside the layers: the hits panel.
+    {"mnuViewBar1", "", true, ""},
+    {"mnuViewHits", "&Hits", true, "F4"},
+};
 
 template <size_t N>
 void expectEntries(const QList<QAction*>& actions, const Entry (&expected)[N]) {
@@ -99,6 +108,7 @@ TEST(MainWindow, StartsEmptyWithOnlyFileAndHelpUsable) {
     expectEntries(bar[0]->menu()->actions(), kFile);
     expectEntries(bar[10]->menu()->actions(), kHelp);
     expectEntries(bar[11]->menu()->actions(), kTools);
+    expectEntries(bar[12]->menu()->actions(), kView);
 
     auto* names = w.findChild<QCheckBox*>(QStringLiteral("chkShowPartName"));
     auto* right = w.findChild<QCheckBox*>(QStringLiteral("chkEnableRightMouse"));

@@ -1,0 +1,37 @@
+#include "HitsModel.h"
+
+#include "hits/HitTable.h"
+
+namespace quillon {
+
+HitsModel::HitsModel(const Viewer& viewer, QObject* parent)
+    : QAbstractTableModel(parent), viewer_(viewer) {}
+
+void HitsModel::listChanged() {
+    beginResetModel();
+    endResetModel();
+}
+
+int HitsModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !viewer_.model().loaded()) return 0;
+    return int(viewer_.hits().hits.size());
+}
+
+int HitsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kHitColumnCount;
+}
+
+QVariant HitsModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return hitCell(*viewer_.model().board, viewer_.hits().hits[size_t(index.row())],
+                   static_cast<HitColumn>(index.column()));
+}
+
+QVariant HitsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= kHitColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return hitColumnTitle(static_cast<HitColumn>(section));
+}
+
+}  // namespace quillon
