@@ -1,7 +1,10 @@
 #pragma once
 // The names of a board a find box can complete as the user types: part names, nets, pins as
 // "PART.PIN" (the pin search's part and pin number) and nail names, matched by prefix, case
-// aside. Made once per load; what is searched stays what the user typed.
+// aside. Made once per load, in a walk over the records' text ids that reads no text and sorts
+// nothing: a look-up passes over the distinct texts (a few hundred thousand at most, each mostly
+// told apart at its first character) and orders only what it offers. What is searched stays what
+// the user typed.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -19,32 +22,28 @@ inline constexpr int kMaxSuggestions = 50;
 
 class NameIndex {
 public:
+    // Reads the board's texts at every look-up: it lives no longer than the board.
     explicit NameIndex(const Board& board);
 
-    // Up to `limit` names of the kind that begin with what was typed, both upper-cased as a
-    // search upper-cases (spaces at either end of the typed text left out), each distinct name
-    // once, in natural order (U2 before U10). None for an empty text.
+    // The first `limit` names of the kind, in natural order (U2 before U10) and each once, that
+    // begin with what was typed, both upper-cased as a search upper-cases (spaces at either end
+    // of the typed text left out). None for an empty text.
     QStringList suggestions(NameKind kind, QStringView typed, int limit = kMaxSuggestions) const;
 
 private:
-    // Distinct texts, by their upper case and then by themselves.
-    struct Names {
-        std::vector<QString> keys;  // upper case
-        std::vector<QString> texts;
-    };
-    // A part that pins name, with its distinct pin numbers in increasing order.
-    struct PinPart {
-        QString key;
-        QString text;
-        std::vector<int16_t> pins;
-    };
+    QStringList pinSuggestions(const QString& prefix, int limit) const;
 
-    // The part's pins whose number's text begins with pinPrefix, as "PART.PIN", until out holds
-    // limit names.
-    static void addPins(const PinPart& part, QStringView pinPrefix, int limit, QStringList& out);
-
-    Names parts_, nets_, nails_;
-    std::vector<PinPart> pinParts_;  // by key, then text
+    const Board& board_;
+    std::vector<TextId> parts_, nets_, nails_;  // each distinct text id once
+    // The parts that pins name, each distinct text id once, and their pins' numbers (as met,
+    // repeats included): those of part k from pinsFrom_[k] to pinsFrom_[k + 1].
+    std::vector<TextId> pinParts_;
+    std::vector<uint32_t> pinsFrom_;
+    std::vector<int16_t> pins_;
 };
+
+// Natural order, case aside: runs of digits compare by their value (U2 before U10), everything
+// else by its upper case; texts equal so are told apart as they stand.
+bool naturalLess(QStringView a, QStringView b);
 
 }  // namespace quillon
