@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "HitsModel.h"
@@ -48,6 +49,11 @@ HitsDock::HitsDock(QMainWindow& window, Viewer& viewer)
     export_ = new QPushButton(QStringLiteral("Export…"), body);
     export_->setObjectName(QStringLiteral("hitsExport"));
     export_->setAutoDefault(false);
+    // Shown only with something to export, and keeping its room while hidden: the panel does not
+    // change its height (nor the board picture its size) as lists come and go.
+    QSizePolicy keep = export_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    export_->setSizePolicy(keep);
     connect(export_, &QPushButton::clicked, this, [this] { exportList(); });
 
     model_ = new HitsModel(viewer_, this);
@@ -94,6 +100,7 @@ HitsDock::HitsDock(QMainWindow& window, Viewer& viewer)
     hide();
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible) placed_ = true;
+        QTimer::singleShot(0, this, [this] { tracePlace(); });
     });
     listChanged();
 }
@@ -107,6 +114,10 @@ void HitsDock::followCurrent() {
     viewer_.selectHit(size_t(shown_));
 }
 
+void HitsDock::tracePlace() const {
+    qCInfo(quillonTrace) << (isVisible() ? "hits panel: shown" : "hits panel: hidden");
+}
+
 void HitsDock::listChanged() {
     model_->listChanged();
     shown_ = -1;
@@ -115,8 +126,14 @@ void HitsDock::listChanged() {
     // Nothing to export: no button (the window enables every control after a load).
     export_->setVisible(!list.hits.empty());
     view_->scrollToTop();
-    qCInfo(quillonTrace).noquote()
-        << QStringLiteral("hits: %1 (%2)").arg(count_->text()).arg(list.hits.size());
+    QString line = QStringLiteral("hits: %1 (%2)").arg(count_->text()).arg(list.hits.size());
+    if (isVisible()) {
+        // Where the first row lies on the screen, for a script to click it.
+        const QPoint row = view_->viewport()->mapToGlobal(
+            QPoint(view_->columnWidth(0) / 2, view_->verticalHeader()->defaultSectionSize() / 2));
+        line += QStringLiteral(", first row at %1,%2").arg(row.x()).arg(row.y());
+    }
+    qCInfo(quillonTrace).noquote() << line;
 }
 
 void HitsDock::copySelection() {

@@ -63,6 +63,7 @@ public:
 private:
     // The current row brought into view once it is selected, and once only.
     void followCurrent();
+    void tracePlace() const;
 
     QMainWindow& window_;
     Viewer& viewer_;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStringListModel>
 
+#include "Trace.h"
+
 namespace quillon {
 namespace {
 
@@ -41,6 +43,7 @@ void SuggestionList::typed(const QString& text) {
         putAway();
         return;
     }
+    qCInfo(quillonTrace).noquote() << "suggestions:" << names.join(QStringLiteral(", "));
     names_->setStringList(names);
     list_->setCurrentIndex({});
     const int rows = int(std::min<qsizetype>(names.size(), kRowsShown));
