@@ -32,6 +32,8 @@ Keys:
   Space               turn the board over
   R                   rotate the board a quarter turn
   F3                  show or hide the navigator
+  F4                  show or hide the hits panel: what the last search, click or
+                      nail detail found, a row each
   F5                  read the board shown again (File > Reload)
   F1                  show the key legend
 
