@@ -9,12 +9,12 @@ HitsModel::HitsModel(const Viewer& viewer, QObject* parent)
 
 void HitsModel::listChanged() {
     beginResetModel();
+    rows_ = viewer_.model().loaded() ? int(viewer_.hits().hits.size()) : 0;
     endResetModel();
 }
 
 int HitsModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !viewer_.model().loaded()) return 0;
-    return int(viewer_.hits().hits.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int HitsModel::columnCount(const QModelIndex& parent) const {
@@ -22,7 +22,10 @@ int HitsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant HitsModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    // The list may have changed a moment before the model is told: rows past it are empty.
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_ ||
+        size_t(index.row()) >= viewer_.hits().hits.size())
+        return {};
     return hitCell(*viewer_.model().board, viewer_.hits().hits[size_t(index.row())],
                    static_cast<HitColumn>(index.column()));
 }

@@ -12,7 +12,8 @@ class HitsModel : public QAbstractTableModel {
 public:
     HitsModel(const Viewer& viewer, QObject* parent);
 
-    // The viewer's list changed: every row is read again.
+    // The viewer's list changed: every row is read again. Until then the model keeps the number
+    // of rows it had.
     void listChanged();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -22,6 +23,7 @@ public:
 
 private:
     const Viewer& viewer_;
+    int rows_ = 0;
 };
 
 }  // namespace quillon
