@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <memory>
 
 #include "BenchBoards.h"
 #include "BenchMain.h"
@@ -81,8 +80,10 @@ struct Bench {
     }
 };
 
+// Made once and never destroyed: its widgets must not outlive the application, which main()'s
+// benchMain destroys first.
 Bench& bench() {
-    static const std::unique_ptr<Bench> b = std::make_unique<Bench>();
+    static Bench* const b = new Bench;
     return *b;
 }
 
