@@ -6,9 +6,7 @@
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPalette>
@@ -18,14 +16,12 @@
 #include <QWindow>
 
 #include "BoardPointer.h"
-#include "FindDialog.h"
 #include "KeyPreview.h"
 #include "LoadProgress.h"
 #include "Logo.h"
 #include "NailDetailWindow.h"
 #include "OncePerFrame.h"
 #include "OpenDialog.h"
-#include "SuggestionList.h"
 #include "SurfaceWidget.h"
 #include "Trace.h"
 #include "boardfile/BoardFileCheck.h"
@@ -179,34 +175,9 @@ QString MainWindow::inputBox(const QString& prompt, const QString& title,
     return askText(prompt, title, defaultAnswer, {});
 }
 
-QString MainWindow::askText(const QString& prompt, const QString& title,
-                            const QString& defaultAnswer, const Suggestions& suggest) {
-    QInputDialog dialog(this);
-    traceWhenActive(dialog, QStringLiteral("dialog: ") + title);
-    dialog.setWindowTitle(title);
-    QString label = prompt;
-    label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    dialog.setLabelText(label);
-    dialog.setTextValue(defaultAnswer);
-    if (suggest) new SuggestionList(dialog.findChild<QLineEdit*>(), suggest);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.textValue();
-}
-
 std::array<QString, 3> MainWindow::findDialog(const QString& caption, const QString& prompt,
                                               const std::array<QString, 3>& initial) {
     return askFindBoxes(caption, prompt, initial, {});
-}
-
-std::array<QString, 3> MainWindow::askFindBoxes(const QString& caption, const QString& prompt,
-                                                const std::array<QString, 3>& initial,
-                                                const Suggestions& suggest) {
-    FindDialog dialog(this, caption, prompt, initial);  // a new one each time, gone on return
-    if (suggest)
-        for (int i = 0; i < 3; ++i) new SuggestionList(dialog.box(i), suggest);
-    traceWhenActive(dialog, QStringLiteral("dialog: ") + caption);
-    if (dialog.exec() != QDialog::Accepted) return {};  // its close box: what was typed is lost
-    return dialog.texts();
 }
 
 void MainWindow::setStatusText(const QString& text) {

@@ -3,13 +3,18 @@
 // docked panel leaves; the search dialogs' boxes offering the board's names.
 #include <QAction>
 #include <QEvent>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <functional>
 
+#include "FindDialog.h"
 #include "HitsDock.h"
 #include "MainWindow.h"
+#include "SuggestionList.h"
+#include "Trace.h"
 
 namespace quillon {
 namespace {
@@ -75,6 +80,31 @@ QSize MainWindow::dockRoom() const {
 
 void MainWindow::showHits(const HitList&) {
     hitsDock_->listChanged();
+}
+
+QString MainWindow::askText(const QString& prompt, const QString& title,
+                            const QString& defaultAnswer, const Suggestions& suggest) {
+    QInputDialog dialog(this);
+    traceWhenActive(dialog, QStringLiteral("dialog: ") + title);
+    dialog.setWindowTitle(title);
+    QString label = prompt;
+    label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    dialog.setLabelText(label);
+    dialog.setTextValue(defaultAnswer);
+    if (suggest) new SuggestionList(dialog.findChild<QLineEdit*>(), suggest);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.textValue();
+}
+
+std::array<QString, 3> MainWindow::askFindBoxes(const QString& caption, const QString& prompt,
+                                                const std::array<QString, 3>& initial,
+                                                const Suggestions& suggest) {
+    FindDialog dialog(this, caption, prompt, initial);  // a new one each time, gone on return
+    if (suggest)
+        for (int i = 0; i < 3; ++i) new SuggestionList(dialog.box(i), suggest);
+    traceWhenActive(dialog, QStringLiteral("dialog: ") + caption);
+    if (dialog.exec() != QDialog::Accepted) return {};  // its close box: what was typed is lost
+    return dialog.texts();
 }
 
 QString MainWindow::searchInputBox(const QString& prompt, const QString& title,
