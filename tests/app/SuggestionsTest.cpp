@@ -102,6 +102,23 @@ TEST(Suggestions, TheFindDialogMovesOnAsWrittenAndCtrlEnterSearchesAtOnce) {
     // "R1." names no pin; U1.2 is found and read out.
     EXPECT_EQ(lw.w.statusText(), QStringLiteral("Part:U1  Number:2 Name:2 Net:VCC"));
 
+    // A click on a name offered takes it, and the box keeps the keys.
+    QString clicked;
+    shown = whenModal<FindDialog>([&](FindDialog* d) {
+        QTest::keyClicks(d->box(0), QStringLiteral("j"));
+        auto* list = d->findChild<QListView*>(QStringLiteral("suggestions"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+        clicked = d->box(0)->text();
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), d->box(0));
+        QTest::keyClick(d->box(0), Qt::Key_Return, Qt::ControlModifier);
+    });
+    lw.w.action(QStringLiteral("mnuFindPin"))->trigger();
+    ASSERT_TRUE(*shown);
+    EXPECT_EQ(clicked, QStringLiteral("J1.1"));
+    EXPECT_EQ(lw.w.statusText(), QStringLiteral("Part:J1  Number:1 Name:1 Net:N1"));
+
     // Esc with names offered is OK, as written.
     shown = whenModal<FindDialog>([&](FindDialog* d) {
         d->box(0)->clear();
