@@ -19,14 +19,17 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
-#include <QProcess>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "BenchBoards.h"
 #include "BenchMain.h"
+#include "FreshProcess.h"
 #include "HitsDock.h"
 #include "boardfile/BoardError.h"
 #include "completion/NameIndex.h"
@@ -38,6 +41,7 @@ namespace {
 
 using namespace quillon;
 using namespace quillon::bench;
+using quillon::bench::runProcess;
 constexpr int kPins = 200000;
 
 // The net with the most members on both faces.
@@ -183,16 +187,18 @@ int runChild(int argc, char** argv, const char* file) {
 }
 
 void BM_LoadThenNameIndex(benchmark::State& state) {
-    const QString file = benchBoard(int(state.range(0)));
+    const std::string self =
+        QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+    const std::string file = QFile::encodeName(benchBoard(int(state.range(0)))).toStdString();
     for (auto _ : state) {
-        QProcess child;
-        child.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--child"), file});
-        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+        std::string out;
+        if (!runProcess({self, "--child", file}, &out, false)) {
             state.SkipWithError("the child's load failed");
             break;
         }
-        const QList<QByteArray> times = child.readAllStandardOutput().trimmed().split(' ');
-        const double loadNs = times.value(0).toDouble(), indexNs = times.value(1).toDouble();
+        char* rest = nullptr;
+        const double loadNs = std::strtod(out.c_str(), &rest);
+        const double indexNs = std::strtod(rest, nullptr);
         state.SetIterationTime(indexNs / 1e9);
         state.counters["load_ms"] = loadNs / 1e6;
         state.counters["ratio"] = loadNs > 0 ? indexNs / loadNs : 0;

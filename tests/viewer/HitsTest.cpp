@@ -8,7 +8,9 @@
 
 #include "TestBoards.h"
 #include "ViewerFixture.h"
+#include "coverage/FixtureCoverage.h"
 #include "hits/HitTable.h"
+#include "viewer/CoverageEntries.h"
 
 using namespace quillon;
 using namespace quillon::test;
@@ -244,6 +246,20 @@ TEST(Hits, ASearchThatFindsNothingSaysSoInTheNoticePanel) {
     f.window.findAnswers = {std::nullopt};
     f.viewer.FindNail();
     EXPECT_TRUE(f.window.notice.isEmpty());
+}
+
+TEST(Hits, ACoverageEntryListsWhatItsSearchFinds) {
+    Sample f;
+    const CoverageReport report = fixtureCoverage(f.board(), f.viewer.model().view.unitScale);
+    ASSERT_GT(coverageEntries(report, CoverageList::UnprobedNets), 0u);
+    goToCoverageEntry(f.viewer, report, CoverageList::UnprobedNets, 0);
+    const HitList chosen = f.hits();
+    ASSERT_FALSE(chosen.hits.empty());
+    // The same list as Find Net of that net typed, row for row.
+    const QString net = f.cell(0, HitColumn::Net);
+    f.findNet(net);
+    EXPECT_EQ(f.hits(), chosen);
+    EXPECT_EQ(chosen.title, countLine(chosen.hits, QStringLiteral(" on ") + net));
 }
 
 TEST(Hits, ALoadTakesTheListOfTheBoardBefore) {
