@@ -107,7 +107,6 @@ public:
     // dialog, the input box's text, as typed (normalised as the searches normalise them).
     void findNailAnswered(const std::array<QString, 3>& typed);
     void findNetAnswered(const QString& typed);
-
     // Esc: every pin, nail and part mark of both faces cleared, then Redraw.
     void clearMarksCommand();
     // F3: the navigator shown if hidden, hidden if shown; nothing is redrawn.
@@ -163,7 +162,6 @@ public:
     void setLayerShown(Layer layer, bool shown);
     // Help > Colour Key: what the colours of the pictures mean.
     std::vector<ColourMeaning> colourKey() const;
-
     // The hits panel's list (ViewerHits.cpp): what the last search, pick or nail detail found.
     const HitList& hits() const { return hits_; }
     // A hit of the list brought into view as a search brings its hit (turned when it lies on the
