@@ -77,16 +77,6 @@ QString milText(double distance) {
     return QString::number(distance * kMilPerUnit, 'f', 1);
 }
 
-QString csvField(const QString& text) {
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-                       text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
-    if (!quote) return text;
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
-}
-
 QByteArray netsCsv(const CoverageReport& report) {
     std::vector<const NetCoverage*> byName;
     byName.reserve(report.nets.size());

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "coverage/FixtureCoverage.h"
+#include "model/CsvField.h"  // csvField, for the lists written here
 
 namespace quillon {
 
@@ -26,10 +27,6 @@ QStringList coverageFigures(const CoverageReport& report);
 QString faceName(Side side);
 // A distance in board units in mil, one decimal: "40.0".
 QString milText(double distance);
-
-// One field of a CSV line, quoted when it holds a comma, a quote, a line break or spaces at
-// either end.
-QString csvField(const QString& text);
 
 // One line a net: net, pins, nails top, nails bottom, probed ("yes" or "no"), by net name.
 QByteArray netsCsv(const CoverageReport& report);

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "interaction/Pick.h"
+#include "model/CsvField.h"
 
 namespace quillon {
 namespace {
@@ -35,16 +36,6 @@ QString nailCell(const Board& board, const NailInfo& n, HitColumn column) {
         default:
             return {};
     }
-}
-
-QString csvField(const QString& text) {
-    const bool quote = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-                       text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
-                       text.startsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char(' '));
-    if (!quote) return text;
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
 }
 
 QString tsvField(QString text) {
