@@ -12,12 +12,7 @@ source "$HERE/xsession.sh"
 trap stop_x EXIT
 start_x
 
-QT_LOGGING_RULES='quillon.trace=true' "$APP" "$BOARD" >"$LOG" 2>&1 &
-APP_PID=$!
-wait_for "caption: $BOARD" 30 || fail "the board did not load"
-wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
-WID=$(xdotool search --sync --pid "$APP_PID" --name "$BOARD" | head -1)
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_board "$APP" "$BOARD"
 sleep 0.3
 read -r PW PH < <(grep -oE 'layout: picture [0-9.]+ [0-9.]+' "$LOG" | tail -1 | awk '{print $3, $4}')
 read -r NW NH < <(grep -oE 'layout: navigator [0-9.]+ [0-9.]+' "$LOG" | tail -1 | awk '{print $3, $4}')

@@ -11,12 +11,7 @@ source "$HERE/xsession.sh"
 trap stop_x EXIT
 start_x
 
-QT_LOGGING_RULES='quillon.trace=true' "$APP" "$BOARD" >"$LOG" 2>&1 &
-APP_PID=$!
-wait_for "caption: $BOARD" 30 || fail "the board did not load"
-wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
-WID=$(xdotool search --sync --pid "$APP_PID" --name "$BOARD" | head -1)
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_board "$APP" "$BOARD"
 sleep 0.3
 
 # The board picture's size in twips when the board was loaded, and the pads and nails there, as

@@ -30,12 +30,7 @@ NAME="quillon-e2e-$$-$RANDOM"
 cp "$BOARD" "$WORK/$NAME.qln"
 PDFDIR="$(cups_pdf_folder)"
 
-QT_LOGGING_RULES='quillon.trace=true' "$APP" "$WORK/$NAME.qln" >"$LOG" 2>&1 &
-APP_PID=$!
-wait_for "caption: $WORK/$NAME.qln" 30 || fail "the board did not load"
-wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
-WID=$(xdotool search --all --sync --pid "$APP_PID" --name "$NAME" | head -1)
-xdotool windowactivate --sync "$WID" 2>/dev/null || true
+start_board "$APP" "$WORK/$NAME.qln"
 sleep 0.3
 
 # File > Print, size 1 typed over the default.

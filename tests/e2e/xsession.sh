@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts: a private Xvfb display with matchbox as window manager (or
 # none: start_x --no-wm; or another: start_x --wm matchbox-titlebar, matchbox as it comes, or
-# start_x --wm openbox), and small helpers to wait for the app's trace output. Source it; call
-# start_x, then stop_x.
+# start_x --wm openbox), and small helpers to start the viewer and wait for its trace output.
+# Source it; call start_x, then stop_x.
 
 start_x() {
   local dfile="$WORK/display"
@@ -58,6 +58,17 @@ wait_for() {
   echo "--- app log ---" >&2
   cat "$LOG" >&2
   return 1
+}
+
+# start_board APP BOARD: the viewer on the board with its trace in $LOG (appended), waited for
+# until the board is drawn; sets APP_PID and WID (the main window), which it activates.
+start_board() {
+  QT_LOGGING_RULES='quillon.trace=true' "$1" "$2" >>"$LOG" 2>&1 &
+  APP_PID=$!
+  wait_for "caption: $2" 30 || fail "the board did not load"
+  wait_for 'redraw: .*face=TOP' || fail "the board was not drawn"
+  WID=$(xdotool search --all --sync --pid "$APP_PID" --name "$2" | head -1)
+  xdotool windowactivate --sync "$WID" 2>/dev/null || true
 }
 
 fail() {
