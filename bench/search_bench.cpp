@@ -1,15 +1,20 @@
-// The four searches on the 200,000-pin benchmark board (the synthetic board of load_bench), each
-// without its final redraw, side by side with a bare clear of the 1920 x 1000 picture in the same
-// run. Goals: FindPin of three pins found near the end of the scan, FindPart of a name on no face
-// (every part and pin tested), FindNail of three names one of which no nail has, FindNet of the
-// net with the most members: each at most 1 ms; Esc after FindNet of that net (every list
-// cleared, before the redraw): at most 0.5 ms.
+// The four searches on the 200,000-pin benchmark board (the synthetic board of load_bench), side
+// by side with a bare clear of the 1920 x 1000 picture in the same run: each without its final
+// redraw, and each to its frame as the user meets it (the viewer asking for the input, marking,
+// bringing the hit into view and redrawing the board picture and the navigator). Goals: FindPin
+// of three pins found near the end of the scan, FindPart of a name on no face (every part and pin
+// tested), FindNail of three names one of which no nail has, FindNet of the net with the most
+// members: each at most 1 ms without its redraw; FindPin, FindPart and FindNail at most 3 ms to
+// the frame, FindNet at most 12 ms; Esc after FindNet of that net (every list cleared, before the
+// redraw): at most 0.5 ms. And the redraws after that FindNet, every member of the face shown
+// labelled "part.pin": at most 10 ms at fit, 4 ms zoomed (about 15,000 pins in view).
 //
 //   search_bench                      (medians of 15 repetitions and the ratios to the clear)
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,9 +24,12 @@
 #include "BenchBoards.h"
 #include "BenchMain.h"
 #include "boardfile/BoardLoader.h"
+#include "display/PictureLook.h"
 #include "model/ViewTransform.h"
 #include "search/NailNetSearch.h"
 #include "search/PinPartSearch.h"
+#include "viewer/RecordingWindow.h"
+#include "viewer/Viewer.h"
 
 namespace {
 
@@ -162,6 +170,116 @@ void BM_Floor_ReadPinInfos(benchmark::State& state) {
     }
 }
 
+// The viewer on the same board, as the window drives it: a picture of a maximised window in the
+// window's look, the navigator beside it, the answers to its prompts scripted.
+struct ViewerOnBoard {
+    RecordingWindow window;
+    Viewer viewer{window};
+    ViewerOnBoard() {
+        setLook(viewer.picture(), boardPictureLook(qRgb(0, 0, 0)));
+        viewer.picture().setOuterSize(kW, kH);
+        viewer.navigator().setOuterSize(kW / 7, kH / 7);
+        viewer.LoadBoard(benchBoard(kPins));
+    }
+};
+
+ViewerOnBoard& viewerOnBoard() {
+    static ViewerOnBoard* const v = new ViewerOnBoard;
+    return *v;
+}
+
+// Every label the picture shows: the members of the marked pins drawn on the face shown.
+size_t labelsShown(const Viewer& viewer) {
+    const BoardModel& m = viewer.model();
+    const PinRecords& pins = m.board->face(m.view.side()).pins;
+    const float w = viewer.picture().Width(), h = viewer.picture().Height();
+    size_t n = 0;
+    for (size_t i = 0; i < pins.size(); ++i) {
+        const auto x = static_cast<float>(pins.place(i).x);
+        const auto y = static_cast<float>(pins.place(i).y);
+        n += pins.color(i) != m.settings.baseColor && 0 < x && x < w && 0 < y && y < h;
+    }
+    return n;
+}
+
+// The top face, which holds most members of the largest net, shown (a search before may have
+// turned the board).
+void showTopFace(Viewer& viewer) {
+    if (!viewer.model().view.showingTop) viewer.turnCommand();
+}
+
+template <void (Viewer::*Find)()>
+void findToTheFrame(benchmark::State& state, const FindBoxes& boxes) {
+    ViewerOnBoard& v = viewerOnBoard();
+    for (auto _ : state) {
+        v.window.findAnswers.push_back(QStringList(boxes.begin(), boxes.end()));
+        (v.viewer.*Find)();
+        benchmark::DoNotOptimize(v.viewer.picture().persistentImage().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["labels"] = double(labelsShown(v.viewer));
+}
+
+template <void (Viewer::*Find)()>
+void findToTheFrame(benchmark::State& state, const QString& answer) {
+    ViewerOnBoard& v = viewerOnBoard();
+    for (auto _ : state) {
+        v.window.answers.push_back(answer);
+        (v.viewer.*Find)();
+        benchmark::DoNotOptimize(v.viewer.picture().persistentImage().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["labels"] = double(labelsShown(v.viewer));
+}
+
+void BM_FindPin_NearTheEnd_ToTheFrame(benchmark::State& state) {
+    const Board& b = *viewerOnBoard().viewer.model().board;
+    const size_t last = b.bottom.pins.size() - 1;
+    findToTheFrame<&Viewer::FindPin>(
+        state, FindBoxes{pinSpec(b, Side::Bottom, last - 1000), pinSpec(b, Side::Bottom, last - 10),
+                         pinSpec(b, Side::Bottom, last)});
+}
+
+void BM_FindPart_OnNoFace_ToTheFrame(benchmark::State& state) {
+    findToTheFrame<&Viewer::FindPart>(state, QStringLiteral("XQ999.1.2"));
+}
+
+void BM_FindNail_OneMissing_ToTheFrame(benchmark::State& state) {
+    const Board& b = *viewerOnBoard().viewer.model().board;
+    const NailRecords& nails = b.bottom.nails;
+    findToTheFrame<&Viewer::FindNail>(
+        state, FindBoxes{b.text(nails.info(nails.size() - 2).nail), QStringLiteral("NX0"),
+                         b.text(nails.info(nails.size() - 1).nail)});
+}
+
+void BM_FindNet_Largest_ToTheFrame(benchmark::State& state) {
+    showTopFace(viewerOnBoard().viewer);
+    findToTheFrame<&Viewer::FindNet>(state, largestNet(*viewerOnBoard().viewer.model().board));
+}
+
+// The redraw after Find Net of the largest net, at fit and zoomed in on the middle of the
+// picture, so that about 15,000 of the 200,000 pins are in view.
+void redrawAfterLargestNet(benchmark::State& state, double zoom) {
+    ViewerOnBoard& v = viewerOnBoard();
+    showTopFace(v.viewer);
+    v.window.answers.push_back(largestNet(*v.viewer.model().board));
+    v.viewer.FindNet();
+    if (zoom != 1) v.viewer.ZoomAbout(static_cast<float>(zoom), kW / 2, kH / 2);
+    for (auto _ : state) {
+        v.viewer.Redraw();
+        benchmark::DoNotOptimize(v.viewer.picture().persistentImage().constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["labels"] = double(labelsShown(v.viewer));
+}
+
+void BM_Redraw_LargestNet_Fit(benchmark::State& state) {
+    redrawAfterLargestNet(state, 1);
+}
+void BM_Redraw_LargestNet_Zoomed(benchmark::State& state) {
+    redrawAfterLargestNet(state, std::sqrt(200000.0 / 15000 / 0.81));
+}
+
 QUILLON_BENCHMARK(BM_FindPin_NearTheEnd);
 QUILLON_BENCHMARK(BM_FindPart_OnNoFace);
 QUILLON_BENCHMARK(BM_FindNail_OneMissing);
@@ -169,10 +287,17 @@ QUILLON_BENCHMARK(BM_FindNet_Largest);
 QUILLON_BENCHMARK(BM_Escape_AfterLargestNet);
 QUILLON_BENCHMARK(BM_Floor_OneViewWalk);
 QUILLON_BENCHMARK(BM_Floor_ReadPinInfos);
+QUILLON_BENCHMARK(BM_FindPin_NearTheEnd_ToTheFrame);
+QUILLON_BENCHMARK(BM_FindPart_OnNoFace_ToTheFrame);
+QUILLON_BENCHMARK(BM_FindNail_OneMissing_ToTheFrame);
+QUILLON_BENCHMARK(BM_FindNet_Largest_ToTheFrame);
+QUILLON_BENCHMARK(BM_Redraw_LargestNet_Fit);
+QUILLON_BENCHMARK(BM_Redraw_LargestNet_Zoomed);
 
 // Read before anything is timed.
 void readTheBoard() {
     loadedBoard();
+    viewerOnBoard();
 }
 
 }  // namespace

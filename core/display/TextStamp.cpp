@@ -20,6 +20,8 @@ void TextStamps::setFont(const QFont& font, double devicePixelsPerPoint) {
     ascent_ = m.ascent();
     lineHeight_ = m.height();
     stamps_.clear();
+    glyphs_.setFont(font_, ascent_, lineHeight_);
+    painted_ = 0;
 }
 
 const std::vector<TextStamps::Run>& TextStamps::stamp(const QString& text) {
@@ -62,8 +64,16 @@ const std::vector<TextStamps::Run>& TextStamps::stamp(const QString& text) {
 
 void TextStamps::draw(const Target& t, int64_t x, int64_t y, const QString& text, uint32_t c) {
     if (!t.valid() || lineHeight_ <= 0) return;
-    // A label wholly off the image is not rendered at all.
-    if (y + 2 * lineHeight_ < 0 || y - lineHeight_ >= t.height || x >= t.width) return;
+    // A label wholly off the image is not drawn at all.
+    if (culled(t, x, y)) return;
+    if (glyphs_.draw(t, x, y, text, c)) return;
+    ++painted_;
+    drawPainted(t, x, y, text, c);
+}
+
+void TextStamps::drawPainted(const Target& t, int64_t x, int64_t y, const QString& text,
+                             uint32_t c) {
+    if (!t.valid() || lineHeight_ <= 0 || culled(t, x, y)) return;
     for (const Run& r : stamp(text)) hspan(t, x + r.dx, x + r.dx + r.length - 1, y + r.dy, c);
 }
 
