@@ -9,6 +9,7 @@
 #endif
 
 #include "model/Rounding.h"
+#include "model/VectorState.h"
 
 namespace quillon {
 namespace {
@@ -137,6 +138,7 @@ int mirroredTurns(int quarterTurns) {
 // centre; remakes the device places for the board's frame at the view's scale.
 template <typename F>
 void forEachPoint(Board& board, ViewState& view, F f) {
+    clearUpperVectorHalves();
     std::optional<DeviceMapping> mapping;
     board.deviceSymbol = 0;
     if (board.deviceFrame.valid()) {
