@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/InkRuns.h"
+
 namespace quillon::raster {
 
 void GlyphStamps::setFont(const QFont& font, int ascent, int lineHeight) {
@@ -107,25 +109,16 @@ void GlyphStamps::renderStamps(int a) {
     for (int f = 0; f < kFractions; ++f) {
         Stamp& s = stamps_[size_t(a) * kFractions + size_t(f)];
         s.first = static_cast<uint32_t>(runs_.size());
-        for (int y = 0; y < cell; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(f * stride + y));
-            for (int x = 0; x < width;) {
-                if (qAlpha(row[x]) < 128) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < width && qAlpha(row[x]) >= 128) ++x;
-                const Run r{int16_t(start + left), int16_t(y - pad), int16_t(x - start)};
-                runs_.push_back(r);
-                const bool firstRun = s.maxX < s.minX;
-                s.minX = firstRun ? r.dx : std::min(s.minX, r.dx);
-                s.maxX = firstRun ? int16_t(r.dx + r.length - 1)
-                                  : std::max(s.maxX, int16_t(r.dx + r.length - 1));
-                s.minY = firstRun ? r.dy : s.minY;
-                s.maxY = r.dy;
-            }
-        }
+        forEachInkRun(mask, f * stride, cell, [&](int x, int y, int length) {
+            const Run r{int16_t(x + left), int16_t(y - pad), int16_t(length)};
+            runs_.push_back(r);
+            const bool firstRun = s.maxX < s.minX;
+            s.minX = firstRun ? r.dx : std::min(s.minX, r.dx);
+            s.maxX = firstRun ? int16_t(r.dx + r.length - 1)
+                              : std::max(s.maxX, int16_t(r.dx + r.length - 1));
+            s.minY = firstRun ? r.dy : s.minY;
+            s.maxY = r.dy;
+        });
         s.count = static_cast<uint32_t>(runs_.size()) - s.first;
     }
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/InkRuns.h"
+
 namespace quillon::raster {
 
 void TextStamps::setFont(const QFont& font, double devicePixelsPerPoint) {
@@ -46,18 +48,9 @@ const std::vector<TextStamps::Run>& TextStamps::stamp(const QString& text) {
             p.setPen(Qt::white);
             p.drawText(QPoint(-left, pad + ascent_), text);
         }
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
-            for (int x = 0; x < width;) {
-                if (qAlpha(row[x]) < 128) {
-                    ++x;
-                    continue;
-                }
-                const int start = x;
-                while (x < width && qAlpha(row[x]) >= 128) ++x;
-                runs.push_back({start + left, y - pad, x - start});
-            }
-        }
+        forEachInkRun(mask, 0, height, [&](int x, int y, int length) {
+            runs.push_back({x + left, y - pad, length});
+        });
     }
     return *stamps_.insert(text, std::move(runs));
 }
