@@ -1,8 +1,9 @@
 // Launch to first frame: from starting `quillon BOARD` to the board's outline on the X server,
-// under Xvfb with a window manager (matchbox, as the end-to-end tests use), side by side with
-// mdb-export of the pin table of the same file. The bench starts its own Xvfb and window
-// manager, and watches the screen through Qt's xcb platform: the first frame is the first grab
-// of a band across the middle of the screen that holds the outline's red.
+// under Xvfb with a window manager (matchbox, as the end-to-end tests use, or openbox with
+// $QUILLON_LAUNCH_WM=openbox), side by side with mdb-export of the pin table of the same file.
+// The bench starts its own Xvfb and window manager, and watches the screen through Qt's xcb
+// platform: the first frame is the first grab of a band across the middle of the screen that
+// holds the outline's red.
 //   build/test/bin/launch_bench --benchmark_repetitions=7 --benchmark_enable_random_interleaving
 // $QUILLON_VIEWERS (paths joined by ':') times other builds of the viewer in the same run,
 // each as its own benchmark; the viewer beside this program is the first.
@@ -86,8 +87,11 @@ struct XSession {
         }
         const std::string display = ":" + number;
         setenv("DISPLAY", display.c_str(), 1);
-        wm = spawn({"matchbox-window-manager", "-use_titlebar", "no"});
-        if (wm <= 0) error = "matchbox-window-manager did not start";
+        const bool openbox = qgetenv("QUILLON_LAUNCH_WM") == "openbox";
+        wm = openbox ? spawn({"openbox"})
+                     : spawn({"matchbox-window-manager", "-use_titlebar", "no"});
+        if (wm <= 0)
+            error = openbox ? "openbox did not start" : "matchbox-window-manager did not start";
         // It announces itself before it is ready; the end-to-end recipes wait as long.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
     }
@@ -107,9 +111,13 @@ const QString& boardFile() {
     return path;
 }
 
-// Whether a band across the middle of the screen holds the outline's pure red: the board is
-// centred in its picture, so its outline crosses the picture's middle rows.
-bool outlineOnScreen() {
+constexpr QRgb kOutlineRed = 0xFF0000;
+// The startup logo's nails, in the picture of a window started without a board.
+constexpr QRgb kLogoYellow = 0xFFFF00;
+
+// Whether a band across the middle of the screen holds a pixel of the pure colour: the board
+// (or the logo) is centred in its picture, so it crosses the picture's middle rows.
+bool onScreen(QRgb colour) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect all = screen->geometry();
     const QImage band = screen->grabWindow(0, 0, all.height() / 2 - 40, all.width(), 80)
@@ -118,31 +126,31 @@ bool outlineOnScreen() {
     for (int y = 0; y < band.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(band.constScanLine(y));
         for (int x = 0; x < band.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == 0xFF0000) return true;
+            if ((line[x] & 0xFFFFFF) == colour) return true;
     }
     return false;
 }
 
-void BM_LaunchToFirstFrame(benchmark::State& state, std::string viewer) {
+// From the viewer's start (with the arguments given) to the first grab that holds the colour.
+void launchTo(benchmark::State& state, const std::vector<std::string>& command, QRgb colour) {
     if (!session().error.empty()) {
         state.SkipWithError(session().error.c_str());
         return;
     }
-    const std::string board = boardFile().toStdString();
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < 200 && outlineOnScreen(); ++i)  // the last viewer's window is gone
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && (onScreen(kOutlineRed) || onScreen(kLogoYellow)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the last one is gone
         state.ResumeTiming();
         const auto start = Clock::now();
-        const pid_t app = spawn({viewer, board});
+        const pid_t app = spawn(command);
         if (app <= 0) {
             state.SkipWithError("the viewer did not start");
             break;
         }
         // Looked for every few milliseconds: a grab costs the X server, which the viewer needs.
         bool seen = false;
-        while (!(seen = outlineOnScreen()) && Clock::now() - start < std::chrono::seconds(30))
+        while (!(seen = onScreen(colour)) && Clock::now() - start < std::chrono::seconds(30))
             std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
@@ -150,10 +158,19 @@ void BM_LaunchToFirstFrame(benchmark::State& state, std::string viewer) {
         stop(app);
         state.ResumeTiming();
         if (!seen) {
-            state.SkipWithError("the board never showed");
+            state.SkipWithError("the first frame never showed");
             break;
         }
     }
+}
+
+void BM_LaunchToFirstFrame(benchmark::State& state, std::string viewer) {
+    launchTo(state, {viewer, boardFile().toStdString()}, kOutlineRed);
+}
+
+// The floor: the same window started without a board, to its first frame (the logo).
+void BM_LaunchEmptyWindow(benchmark::State& state, std::string viewer) {
+    launchTo(state, {viewer}, kLogoYellow);
 }
 
 void BM_MdbExportPin(benchmark::State& state) {
@@ -199,6 +216,11 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(3);
     }
+    benchmark::RegisterBenchmark("BM_LaunchEmptyWindow", BM_LaunchEmptyWindow,
+                                 QDir::cleanPath(viewers[0]).toStdString())
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
