@@ -5,7 +5,9 @@
 // LoadBoard, which reads the board and draws its first frame, and prints that time. A load inside
 // a process that has already faulted its heap in would flatter it. The counter cpu_ms is the
 // processor time of the load, the reader process's included: on a busy machine it tells changes
-// apart when the wall-clock times scatter.
+// apart when the wall-clock times scatter. The counter peak_MB is the child's peak resident
+// memory (VmHWM, in thousands of KiB) once the first frame is drawn: the toolkit's own, offscreen,
+// and the load's, whose tables and records are all held at once at the end of the fit.
 //
 // Other builds of this program can be timed in the same run, interleaved, to tell a change from
 // the noise of a shared machine: --variant=NAME=PATH (each child reads with the reader program
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,8 +39,16 @@ using Clock = std::chrono::steady_clock;
 using quillon::bench::cpuNs;
 using quillon::bench::runProcess;
 
+// The process's peak resident memory so far, in KiB.
+long peakKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
 // One sample, in the child: prints the nanoseconds LoadBoard took, wall-clock and processor
-// time, or fails.
+// time, and the peak memory at the first frame, or fails.
 int runChild(int argc, char** argv, const char* file) {
     QGuiApplication app(argc, argv);
     quillon::RecordingWindow window;
@@ -56,7 +67,7 @@ int runChild(int argc, char** argv, const char* file) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
     const long long cpu = cpuNs() - cpuStart;
     benchmark::DoNotOptimize(viewer.picture().persistentImage().constBits());
-    std::printf("%lld %lld\n", static_cast<long long>(ns.count()), cpu);
+    std::printf("%lld %lld %ld\n", static_cast<long long>(ns.count()), cpu, peakKb());
     return 0;
 }
 
@@ -74,7 +85,8 @@ void BM_LoadBoard(benchmark::State& state, const std::string& program) {
         }
         char* rest = nullptr;
         state.SetIterationTime(std::strtod(out.c_str(), &rest) / 1e9);
-        state.counters["cpu_ms"] = std::strtod(rest, nullptr) / 1e6;
+        state.counters["cpu_ms"] = std::strtod(rest, &rest) / 1e6;
+        state.counters["peak_MB"] = std::strtod(rest, nullptr) / 1e3;
     }
 }
 

@@ -7,7 +7,8 @@
 #   scripts/bench-load.sh [REPETITIONS] [NAME=LOAD_BENCH ...]
 # NAME=LOAD_BENCH adds another build's load_bench (with its quillon-reader beside it) to the same
 # run, to compare a change with its absence. Medians of the wall-clock time, and of the processor
-# time of the load (the reader's included), which scatters less on a busy machine.
+# time of the load (the reader's included), which scatters less on a busy machine, and of the
+# peak memory of the child at the first frame (offscreen: the toolkit's and the load's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 reps="${1:-15}"
@@ -26,6 +27,7 @@ import json, re, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 med = {b["run_name"]: b["real_time"] for b in runs if b.get("aggregate_name") == "median"}
 cpu = {b["run_name"]: b.get("cpu_ms") for b in runs if b.get("aggregate_name") == "median"}
+peak = {b["run_name"]: b.get("peak_MB") for b in runs if b.get("aggregate_name") == "median"}
 for pins in (32767, 200000):
     export = med[f"BM_MdbExportPin/{pins}/iterations:1/manual_time"]
     print(f"{pins} pins: mdb-export pin {export:.1f} ms (median)")
@@ -33,5 +35,5 @@ for pins in (32767, 200000):
         m = re.fullmatch(rf"BM_LoadBoard/(.+)/{pins}/iterations:1/manual_time", name)
         if m:
             print(f"  LoadBoard {m.group(1):24s} {t:7.1f} ms   ratio {t / export:.3f}"
-                  f"   processor {cpu[name]:7.1f} ms")
+                  f"   processor {cpu[name]:7.1f} ms   peak {peak[name] or 0:6.1f} MB")
 PY
