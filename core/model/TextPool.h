@@ -16,7 +16,9 @@ public:
     TextPool();
 
     // The id of the text; a text met a moment ago (the same part name, net or pin name again)
-    // gets the id it got then. The empty text is always id 0.
+    // gets the id it got then. The empty text is always id 0. A text met long before (a net on
+    // pins far apart) is made again: finding it would read a string the cache no longer holds,
+    // which cost a large board's load more than making the string (docs/board-reader.md).
     TextId add(QStringView text);
     const QString& operator[](TextId id) const { return blocks_[id / kBlock][id % kBlock]; }
     size_t size() const { return size_; }
