@@ -67,9 +67,13 @@ public:
     // The stored number, for number fields (no conversion, no check beyond null).
     double number(qsizetype row, int field) const;
 
-private:
+    // The stored column of a field, and the table row of a result row: for the loader, which
+    // reads a row whose cells all hold plain values straight from the columns, and any other
+    // row through the conversions above. Throws, as they do, for a field that is not there.
     const TableColumn& column(int field) const;
     qsizetype tableRow(qsizetype row) const { return allRows_ ? row : qsizetype(rows_[row]); }
+
+private:
     QString where(qsizetype row, int field) const;
     void requireValue(qsizetype row, int field) const;
     int16_t to16(double v, qsizetype row, int field, const QString& shown) const;
