@@ -106,9 +106,22 @@ QueryResult Engine::extent(const BoardTable& table) const {
     const int x = column(table, u"x");
     const int y = column(table, u"Y");
     MinMax xs, ys;
-    for (qsizetype r = 0; r < table.rows; ++r) {
-        if (const auto v = coordinate(table, x, r)) xs.add(*v);
-        if (const auto v = coordinate(table, y, r)) ys.add(-*v);
+    const TableColumn& cx = table.columns[static_cast<size_t>(x)];
+    const TableColumn& cy = table.columns[static_cast<size_t>(y)];
+    if (cx.isNumber() && cy.isNumber()) {
+        // Numbers as stored, read straight; a value that is not finite fails as below.
+        for (qsizetype r = 0; r < table.rows; ++r) {
+            const auto i = static_cast<size_t>(r);
+            if (cx.has(i))
+                xs.add(std::isfinite(cx.numbers[i]) ? cx.numbers[i] : *coordinate(table, x, r));
+            if (cy.has(i))
+                ys.add(-(std::isfinite(cy.numbers[i]) ? cy.numbers[i] : *coordinate(table, y, r)));
+        }
+    } else {
+        for (qsizetype r = 0; r < table.rows; ++r) {
+            if (const auto v = coordinate(table, x, r)) xs.add(*v);
+            if (const auto v = coordinate(table, y, r)) ys.add(-*v);
+        }
     }
     auto result = std::make_shared<BoardTable>();
     result->name = table.name;
@@ -131,8 +144,11 @@ QueryResult Engine::layerIn(const BoardTable& table, double face) const {
     need(table);
     const int layer = column(table, u"layer");
     std::vector<uint32_t> rows;
+    const TableColumn& col = table.columns[static_cast<size_t>(layer)];
     for (qsizetype r = 0; r < table.rows; ++r) {
-        const auto v = numeric(table, layer, r);
+        const auto i = static_cast<size_t>(r);
+        const auto v = col.isNumber() ? col.has(i) ? std::optional(col.numbers[i]) : std::nullopt
+                                      : numeric(table, layer, r);
         if (v && (*v == face || *v == 0)) rows.push_back(static_cast<uint32_t>(r));
     }
     return QueryResult(path_, tables_, &table, QueryResult::Origin::TableRows, table.name,
@@ -214,6 +230,9 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
     std::unordered_map<QStringView, uint32_t, FoldedHash, FoldedEqual> textGroups;
     std::unordered_map<uint64_t, uint32_t> numberGroups;
     std::optional<uint32_t> nullGroup;
+    // The last named row's group: a part's pins mostly come one after the other, and a name
+    // spelt exactly as the one before is in its group without a look-up.
+    std::optional<std::pair<QStringView, uint32_t>> last;
     for (const uint32_t r : rows) {
         const auto fresh = static_cast<uint32_t>(groups.size());
         uint32_t g = fresh;
@@ -221,7 +240,10 @@ QueryResult Engine::parts(const BoardTable& table, QStringView side) const {
             if (!nullGroup) nullGroup = fresh;
             g = *nullGroup;
         } else if (names.isText()) {
-            g = textGroups.try_emplace(names.text(r), fresh).first->second;
+            const QStringView name = names.text(r);
+            g = last && last->first == name ? last->second
+                                            : textGroups.try_emplace(name, fresh).first->second;
+            last = std::pair(name, g);
         } else {
             g = numberGroups.try_emplace(numberKey(names.numbers[r]), fresh).first->second;
         }
