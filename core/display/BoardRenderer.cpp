@@ -8,6 +8,7 @@
 #include "display/Navigator.h"
 #include "display/ShapePen.h"
 #include "model/Palette.h"
+#include "model/VectorState.h"
 
 namespace quillon {
 
@@ -121,6 +122,7 @@ void BoardRenderer::DrawPins(const BoardModel& model, DrawingSurface& picture) {
         if (device) {
             // The pixels made by the view transforms; culled pins are marked there.
             if (pins.isPlaceholder()) return;
+            clearUpperVectorHalves();  // the pen tests each run with SSE after Qt's fill
             const DevicePoint* places = pins.devicePlaces().data();
             const PaletteIndex* colors = pins.colors().data();
             const auto& runs = pins.runs();

@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "display/DrawingSurface.h"
 
@@ -138,30 +142,78 @@ private:
         const auto lo = static_cast<int>(ready_.lo);  // whole numbers
         const auto hiX = static_cast<int>(ready_.hiX);
         const auto hiY = static_cast<int>(ready_.hiY);
+        const auto put = [&](uint32_t* centre, uint32_t c) {
+            if constexpr (N != 0) {
+                [&]<size_t... K>(std::index_sequence<K...>) {
+                    ((centre[fixed[K]] = c), ...);
+                }
+                (std::make_index_sequence<N>());
+            } else {
+                for (size_t k = 0; k < count; ++k) centre[offsets[k]] = c;
+            }
+        };
+        // A run whose every centre keeps its stamp in the image (at fit, nearly all) is drawn
+        // with no test per pin: no pin culled, none near an edge.
+        if (allWithin(places + first, last - first, lo, hiX, hiY)) {
+            for (size_t i = first; i != last; ++i) {
+                const DevicePoint d = places[i];
+                const PaletteIndex color = colors[i];
+                put(bits + qsizetype(d.y) * stride + d.x,
+                    palette[static_cast<unsigned>(color) & 15u] | 0xFF000000u);
+                if (color != base) [[unlikely]]
+                    marked(i);
+            }
+            return last - 1;
+        }
         size_t drawn = last;
         for (size_t i = first; i != last; ++i) {
             const DevicePoint d = places[i];
             if (d.x == kNoPixel) continue;
             const PaletteIndex color = colors[i];
             const uint32_t c = palette[static_cast<unsigned>(color) & 15u] | 0xFF000000u;
-            if (d.x >= lo && d.y >= lo && d.x < hiX && d.y < hiY) {
-                uint32_t* centre = bits + qsizetype(d.y) * stride + d.x;
-                if constexpr (N != 0) {
-                    [&]<size_t... K>(std::index_sequence<K...>) {
-                        ((centre[fixed[K]] = c), ...);
-                    }
-                    (std::make_index_sequence<N>());
-                } else {
-                    for (size_t k = 0; k < count; ++k) centre[offsets[k]] = c;
-                }
-            } else {
+            if (d.x >= lo && d.y >= lo && d.x < hiX && d.y < hiY)
+                put(bits + qsizetype(d.y) * stride + d.x, c);
+            else
                 stamp_->drawAtPixel(t_, d.x, d.y, r_, c);
-            }
             drawn = i;
             if (color != base) [[unlikely]]
                 marked(i);
         }
         return drawn;
+    }
+    // Whether n > 0 places all lie in [lo, hiX) x [lo, hiY): none is kNoPixel, which is below.
+    static bool allWithin(const DevicePoint* p, size_t n, int lo, int hiX, int hiY) {
+        int minX = INT16_MAX, minY = INT16_MAX, maxX = INT16_MIN, maxY = INT16_MIN;
+        size_t i = 0;
+#if defined(__SSE2__)
+        if (n >= 4) {
+            // Four places a load, x and y in alternate lanes.
+            __m128i mn = _mm_set1_epi16(INT16_MAX), mx = _mm_set1_epi16(INT16_MIN);
+            for (; i + 4 <= n; i += 4) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+                mn = _mm_min_epi16(mn, v);
+                mx = _mm_max_epi16(mx, v);
+            }
+            mn = _mm_min_epi16(mn, _mm_shuffle_epi32(mn, _MM_SHUFFLE(1, 0, 3, 2)));
+            mn = _mm_min_epi16(mn, _mm_shuffle_epi32(mn, _MM_SHUFFLE(2, 3, 0, 1)));
+            mx = _mm_max_epi16(mx, _mm_shuffle_epi32(mx, _MM_SHUFFLE(1, 0, 3, 2)));
+            mx = _mm_max_epi16(mx, _mm_shuffle_epi32(mx, _MM_SHUFFLE(2, 3, 0, 1)));
+            const auto lanes = [](__m128i v, int& x, int& y) {
+                const auto xy = static_cast<uint32_t>(_mm_cvtsi128_si32(v));
+                x = static_cast<int16_t>(xy & 0xFFFFu);
+                y = static_cast<int16_t>(xy >> 16);
+            };
+            lanes(mn, minX, minY);
+            lanes(mx, maxX, maxY);
+        }
+#endif
+        for (; i < n; ++i) {
+            minX = std::min<int>(minX, p[i].x);
+            maxX = std::max<int>(maxX, p[i].x);
+            minY = std::min<int>(minY, p[i].y);
+            maxY = std::max<int>(maxY, p[i].y);
+        }
+        return minX >= lo && minY >= lo && maxX < hiX && maxY < hiY;
     }
     void putStamp(const qsizetype* offset, size_t count, float x, float y, QRgb color) const {
         const double cx = toDevice(x, ppu_);
