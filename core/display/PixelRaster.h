@@ -39,8 +39,14 @@ Target targetOf(QImage& image);
 // short rows each: four pixels a store.
 inline void fillRow(uint32_t* p, qsizetype n, uint32_t c) {
 #if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(c));
-    for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    if (n >= 4) {
+        // The last four stored over the ones before, instead of a tail pixel by pixel.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(c));
+        uint32_t* const lastFour = p + n - 4;
+        for (; p < lastFour; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lastFour), four);
+        return;
+    }
 #endif
     for (; n > 0; --n) *p++ = c;
 }

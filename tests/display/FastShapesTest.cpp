@@ -1,7 +1,7 @@
 // The fast ways of drawing a layer's many small shapes give exactly the pixels of the plain calls:
 // a nail's diamond in one call against its four lines, a pen's circles against Circle; at many
 // sub-pixel positions, across the borders and far outside, for small and large sizes, and after
-// the image's row stride changes.
+// the image's row stride changes; and a row fill sets exactly its pixels.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "PixelProbe.h"
 #include "display/CirclePen.h"
 #include "display/DrawingSurface.h"
+#include "display/PixelRaster.h"
 #include "display/ShapePen.h"
 #include "model/Palette.h"
 
@@ -153,6 +154,18 @@ TEST(DrawingSurfaceCirclePen, SamePixelsAsCircleEverywhere) {
                 << "radius " << r << " ratio " << dpr;
         }
     }
+}
+
+// A row fill, a box's side, sets its pixels and no other, from any start and at any length.
+TEST(PixelRasterFillRow, SetsExactlyTheRowGiven) {
+    for (int start = 0; start < 5; ++start)
+        for (int n = 0; n <= 40; ++n) {
+            std::vector<uint32_t> row(64, 0);
+            raster::fillRow(row.data() + start, n, 7);
+            for (int i = 0; i < 64; ++i)
+                ASSERT_EQ(row[size_t(i)], i >= start && i < start + n ? 7u : 0u)
+                    << "start " << start << ", " << n << " pixels, at " << i;
+        }
 }
 
 }  // namespace
