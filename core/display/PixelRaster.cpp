@@ -143,7 +143,7 @@ const DiamondStamp::Shape& DiamondStamp::build(uint32_t key, int top, int left, 
     if (stride != stride_ || keys_.size() >= 64) {
         keys_.clear();
         shapes_.clear();
-        small_.fill(0);
+        small_.fill({});
         stride_ = stride;
     }
     // The same lines as drawn one by one, into a scratch image with the centre pixel in the middle.
@@ -162,8 +162,15 @@ const DiamondStamp::Shape& DiamondStamp::build(uint32_t key, int top, int left, 
                 s.push_back(qsizetype(y - m) * stride + (x - m));
     keys_.push_back(key);
     shapes_.push_back(std::move(s));
-    if (const int slot = smallSlot(top, left, bottom, right); slot >= 0)
-        small_[size_t(slot)] = static_cast<int16_t>(shapes_.size());
+    if (const int slot = smallSlot(top, left, bottom, right); slot >= 0) {
+        SmallShape& small = small_[size_t(slot)];
+        const Shape& shape = shapes_.back();
+        small.index = static_cast<int16_t>(shapes_.size());
+        // A diamond has at least its centre; storing a pixel twice sets it the same.
+        small.four = shape.size() <= 4;
+        for (size_t i = 0; small.four && i < 4; ++i)
+            small.offset[i] = static_cast<int32_t>(shape[std::min(i, shape.size() - 1)]);
+    }
     return shapes_.back();
 }
 

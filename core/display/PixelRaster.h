@@ -166,6 +166,17 @@ public:
 
     // A diamond whose centre and vertices lie in the pixels given, all in the image.
     void drawInside(const Target& t, int ix, int iy, int it, int il, int ib, int ir, uint32_t c) {
+        // The small diamonds of a zoomed-out face, up to four pixels: four stores, no search.
+        if (const int slot = smallSlot(it - iy, il - ix, ib - iy, ir - ix);
+            slot >= 0 && t.stride == stride_ && small_[size_t(slot)].four) {
+            uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
+            const auto& off = small_[size_t(slot)].offset;
+            centre[off[0]] = c;
+            centre[off[1]] = c;
+            centre[off[2]] = c;
+            centre[off[3]] = c;
+            return;
+        }
         if (const Shape* stamp = shape(it - iy, il - ix, ib - iy, ir - ix, t.stride)) {
             uint32_t* centre = t.bits + qsizetype(iy) * t.stride + ix;
             const qsizetype* off = stamp->data();
@@ -189,8 +200,8 @@ private:
         const uint32_t key = uint32_t(top + kMaxReach) | uint32_t(left + kMaxReach) << 8 |
                              uint32_t(bottom + kMaxReach) << 16 | uint32_t(right + kMaxReach) << 24;
         const int slot = smallSlot(top, left, bottom, right);
-        if (stride == stride_ && slot >= 0 && small_[size_t(slot)] != 0)
-            return &shapes_[size_t(small_[size_t(slot)] - 1)];
+        if (stride == stride_ && slot >= 0 && small_[size_t(slot)].index != 0)
+            return &shapes_[size_t(small_[size_t(slot)].index - 1)];
         if (stride == stride_) {
             // A frame of equal diamonds has a handful of shapes: a short scan finds them.
             for (size_t i = 0, n = keys_.size(); i < n; ++i)
@@ -213,7 +224,12 @@ private:
     qsizetype stride_ = 0;
     std::vector<uint32_t> keys_;
     std::vector<Shape> shapes_;
-    std::array<int16_t, kSide * kSide * kSide * kSide> small_{};  // index in shapes_ + 1, or 0
+    struct SmallShape {
+        int16_t index = 0;  // in shapes_ + 1, or 0
+        bool four = false;  // of up to four pixels, which offset holds (the last repeated)
+        std::array<int32_t, 4> offset{};
+    };
+    std::array<SmallShape, kSide * kSide * kSide * kSide> small_{};
 };
 
 inline void lineInside(const Target& t, int ax, int ay, int bx, int by, uint32_t c) {

@@ -55,6 +55,27 @@ TEST(DrawingSurfaceDiamond, SamePixelsAsItsFourLinesEverywhere) {
     }
 }
 
+// Each small diamond alone (overlapping ones would hide a pixel left out), at every ninth of a
+// pixel: the stamps of up to four pixels set in four stores give their lines' pixels.
+TEST(DrawingSurfaceDiamond, EachSmallDiamondAloneIsItsFourLines) {
+    DrawingSurface diamond;
+    DrawingSurface lines;
+    for (const double dpr : {1.0, 1.25, 2.0}) {
+        test::setUpSurface(diamond, 20, 20, dpr);
+        test::setUpSurface(lines, 20, 20, dpr);
+        const float pixel = float(15.0 / dpr);
+        for (const float s : {0.0f, 3.0f, 7.0f, 11.0f, 15.0f, 22.0f, 30.0f})
+            for (int i = 0; i < 81; ++i) {
+                const float x = 150 + pixel * float(i % 9) / 9, y = 150 + pixel * float(i / 9) / 9;
+                diamond.Cls();
+                lines.Cls();
+                drawBoth(diamond, lines, x, y, s, 0xFFFF0000);
+                ASSERT_EQ(diamond.persistentImage(), lines.persistentImage())
+                    << "half-diagonal " << s << " ratio " << dpr << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(DrawingSurfaceShapePen, SamePixelsAsBoxAndDiamondAndLeavesThePosition) {
     DrawingSurface pen;
     DrawingSurface shapes;
