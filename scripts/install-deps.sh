@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-svg-dev zlib1g-dev libgl-dev libcups2-dev
   mdbtools mdbtools-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
   librsvg2-bin
   xvfb xauth xdotool x11-utils imagemagick matchbox-window-manager openbox
   cups printer-driver-cups-pdf poppler-utils
