@@ -24,13 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "BenchBoards.h"
 #include "BenchMain.h"
 #include "FreshProcess.h"
 #include "HitsDock.h"
+#include "LargestNet.h"
 #include "boardfile/BoardError.h"
 #include "completion/NameIndex.h"
 #include "hits/SearchHits.h"
@@ -43,19 +43,6 @@ using namespace quillon;
 using namespace quillon::bench;
 using quillon::bench::runProcess;
 constexpr int kPins = 200000;
-
-// The net with the most members on both faces.
-QString largestNet(const Board& b) {
-    std::map<QString, int> members;
-    for (const Side side : {Side::Top, Side::Bottom}) {
-        for (const PinInfo& p : b.face(side).pins.infos()) ++members[b.text(p.net)];
-        for (const NailInfo& n : b.face(side).nails.infos()) ++members[b.text(n.netName)];
-    }
-    auto best = members.begin();
-    for (auto it = members.begin(); it != members.end(); ++it)
-        if (it->second > best->second) best = it;
-    return best->first;
-}
 
 // The viewer with the board loaded for a maximised window's picture, the largest net found, and
 // the hits panel shown beside the board as the window docks it.

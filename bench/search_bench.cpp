@@ -17,12 +17,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "BenchBoards.h"
 #include "BenchMain.h"
+#include "LargestNet.h"
 #include "boardfile/BoardLoader.h"
 #include "display/PictureLook.h"
 #include "model/ViewTransform.h"
@@ -53,19 +53,6 @@ const BoardModel& loadedBoard() {
 QString pinSpec(const Board& b, Side side, size_t i) {
     const PinInfo& p = b.face(side).pins.info(i);
     return b.text(p.part) + u'.' + QString::number(p.pin);
-}
-
-// The net with the most members on both faces.
-QString largestNet(const Board& b) {
-    std::map<QString, int> members;
-    for (const Side side : {Side::Top, Side::Bottom}) {
-        for (const PinInfo& p : b.face(side).pins.infos()) ++members[b.text(p.net)];
-        for (const NailInfo& n : b.face(side).nails.infos()) ++members[b.text(n.netName)];
-    }
-    auto best = members.begin();
-    for (auto it = members.begin(); it != members.end(); ++it)
-        if (it->second > best->second) best = it;
-    return best->first;
 }
 
 size_t marked(const Marks& marks) {
